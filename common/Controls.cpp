@@ -1,0 +1,20 @@
+#include "common/Controls.h"
+
+#include "common/Sheet.h"
+
+namespace common {
+
+void showRowInDeleteButton(DeleteButton& button, const Sheet& sheet, int row)
+{
+    if (row == 0) {
+        button.setEnabled(false);
+        button.setCaption("删除");
+        return;
+    }
+    button.setEnabled(true);
+    std::string caption = "删除\"";
+    caption.append(sheet.cell(0, row)).append(1, '"');
+    button.setCaption(caption);
+}
+
+} // namespace common

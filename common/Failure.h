@@ -1,0 +1,30 @@
+#pragma once
+// An operation's abort with the message the user sees. Every command throws it at
+// the point of failure; the window catches it once, at the event boundary.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const std::string& message) : std::runtime_error(message) {}
+    std::string message() const { return what(); }
+};
+
+// The messages the tools report.
+inline constexpr const char* kInvalidOp = "Invalid floating point operation";
+inline constexpr const char* kDivByZero = "Floating point division by zero";
+inline constexpr const char* kOverflow = "Floating point overflow";
+inline constexpr const char* kIntOverflow = "Integer overflow";
+
+// The text of the failure message box: the message with a full stop added when its
+// last character sorts after "." (so "Disk full" gains one and "...value" not twice).
+std::string messageBoxText(std::string_view message);
+
+// The application's title from the program file's path: the name without its
+// folder, cut at its first ".", first letter kept, every later letter lower case.
+std::string applicationTitle(std::string_view programPath);
+
+} // namespace common

@@ -1,0 +1,56 @@
+#pragma once
+// Text line files: one value per line. A file is read whole into memory, decoded
+// from GB18030 and split by the tool's line-end rule; writing ends every line with
+// CR LF and replaces the target only when the whole file is written.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+enum class LineEnd {
+    LF, // the chi-square tool: a line ends at LF; a CR before it, or alone, is dropped
+    CR, // the index tools: a line ends at CR; an LF right after it is skipped, an LF alone stays
+};
+
+// Hands out the lines of a file's text. A byte 26 (Ctrl-Z) ends the data; reading
+// past the end gives empty text, however often.
+class LineReader {
+public:
+    LineReader(std::string text, LineEnd lineEnd);
+    std::string next();
+    // True once every line of the data has been handed out.
+    bool atEnd() const { return pos_ >= end_; }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    LineEnd lineEnd_;
+};
+
+// Reads and decodes a whole file. Throws Failure with "File not found",
+// "File access denied", "Invalid filename" or "I/O error <errno>".
+LineReader readTextFile(const std::string& path, LineEnd lineEnd);
+
+// Writes the lines, each ended by CR LF, encoded as GB18030, into a temporary file
+// beside the target, and renames it over the target once it is complete and closed.
+// On any failure the temporary file is removed, the target is untouched, and a
+// Failure carries "File access denied", "Invalid filename", "Disk full" or
+// "I/O error <errno>".
+void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+enum class FileOp { Read, Write };
+// The user-facing message of a system error number met while reading or writing.
+std::string fileErrorMessage(int error, FileOp op);
+
+// For tests only: makes writeTextFile's writes fail with `error` once `bytes`
+// bytes of the file have been written, until clearWriteFailure(). Process-wide,
+// not synchronised.
+namespace testhooks {
+void failWritesAfter(std::size_t bytes, int error);
+void clearWriteFailure();
+} // namespace testhooks
+
+} // namespace common

@@ -1,0 +1,64 @@
+#include "common/Controls.h"
+#include "common/Failure.h"
+#include "common/SaveName.h"
+#include "common/Sheet.h"
+
+#include <gtest/gtest.h>
+
+using namespace common;
+
+TEST(Failure, MessageBoxTextAddsAFullStopAfterCharactersThatSortAfterIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Disk full", "Disk full."},
+        {"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+        {"I/O error 5", "I/O error 5."},
+        {"ends with a stop.", "ends with a stop."},
+        {"ends with a comma,", "ends with a comma,"},
+        {"ends with a dash-", "ends with a dash-"},
+        {"应该选择两个韵", "应该选择两个韵."},
+        {"", ""},
+    };
+    for (const auto& [message, text] : cases)
+        EXPECT_EQ(messageBoxText(message), text) << message;
+}
+
+TEST(Failure, ApplicationTitleComesFromTheProgramFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/local/bin/KESTRUN3", "Kestrun3"},
+        {"C:\\Tools\\KESTRUN3.EXE", "Kestrun3"},
+        {"build/bin/kestrun2", "kestrun2"},
+        {"kestrun.exe", "kestrun"},
+        {"/opt/My.Tool.v2", "My"},
+    };
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(applicationTitle(path), title) << path;
+}
+
+TEST(Controls, DeleteButtonNamesTheRowOrIsDisabledOnTheHeader)
+{
+    Sheet sheet(3, 3, 1, 1);
+    sheet.setCell(0, 1, "东");
+    MemoryDeleteButton button;
+    showRowInDeleteButton(button, sheet, 1);
+    EXPECT_TRUE(button.enabled);
+    EXPECT_EQ(button.caption, "删除\"东\"");
+    showRowInDeleteButton(button, sheet, 2);
+    EXPECT_EQ(button.caption, "删除\"\"");
+    showRowInDeleteButton(button, sheet, 0);
+    EXPECT_FALSE(button.enabled);
+    EXPECT_EQ(button.caption, "删除");
+}
+
+TEST(SaveName, JoinsTheNamesAndNeverLeavesTheFolder)
+{
+    Sheet sheet(4, 4, 1, 1);
+    sheet.setCell(0, 1, "东");
+    sheet.setCell(0, 2, "冬");
+    sheet.setCell(0, 3, "钟");
+    EXPECT_EQ(proposedSaveName(sheet, 1, 3, ".ks3"), "东冬钟.ks3");
+    EXPECT_EQ(proposedSaveName(sheet, 1, 0, ".ks3"), ".ks3");
+    sheet.setCell(0, 2, "../a\\b");
+    EXPECT_EQ(proposedSaveName(sheet, 1, 3, ".ks"), "东.._a_b钟.ks");
+}
