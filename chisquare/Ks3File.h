@@ -1,0 +1,38 @@
+#pragma once
+// The ".ks3" file: line 1 the number of rhymes n, then the n names, then the count
+// cells of the lower triangle row by row ([1, 1]; [1, 2], [2, 2]; ...). The figures
+// are not kept: a load computes them again.
+#include "common/TextFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace common {
+class Sheet;
+}
+
+namespace chisquare {
+
+// The lines a save writes for the first nYun rhymes of the sheet.
+std::vector<std::string> ks3Lines(const common::Sheet& sheet, std::int32_t nYun);
+
+// A file read and checked, before the document is touched.
+struct Ks3Contents {
+    // The name lines read: at most line 1's count of them, fewer when the file ends
+    // first. Empty lines stay; they add no rhyme.
+    std::vector<std::string> nameLines;
+    // True when the file ended before line 1's count of names was read.
+    bool namesCutShort = false;
+    // Positioned on the first count line.
+    common::LineReader counts;
+};
+
+// Reads the whole file and its names. Throws common::Failure for a file that cannot
+// be read, a line 1 that is not an integer, or more than maxRhymes non-empty names.
+Ks3Contents readKs3(const std::string& path, std::int32_t maxRhymes);
+
+// The message for a file with too many rhymes.
+std::string tooManyRhymesMessage(std::int32_t maxRhymes);
+
+} // namespace chisquare

@@ -1,0 +1,155 @@
+#include "cli/Commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kestrun-cli compute FILE [--tool ks3|ks|ks2] [--format tsv|csv]\n"
+    "       kestrun-cli ttest FILE.ks I J\n";
+
+enum class Tool { Ks3, Ks, Ks2 };
+
+int usageError(std::ostream& err, const std::string& problem)
+{
+    err << "kestrun-cli: " << problem << '\n' << kUsage;
+    return 2;
+}
+
+std::optional<Tool> toolNamed(std::string_view name)
+{
+    if (name == "ks3")
+        return Tool::Ks3;
+    if (name == "ks")
+        return Tool::Ks;
+    if (name == "ks2")
+        return Tool::Ks2;
+    return std::nullopt;
+}
+
+// The tool a file belongs to, by its extension in any letter case.
+std::optional<Tool> toolOfFile(const std::string& file)
+{
+    const std::size_t slash = file.find_last_of('/');
+    const std::size_t dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::nullopt;
+    std::string extension = file.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return toolNamed(extension);
+}
+
+std::optional<int> parseIndex(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// "--name value" or "--name=value"; advances i past what it takes.
+std::optional<std::string> optionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       std::string_view name)
+{
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        return args[++i];
+    }
+    return arg.substr(name.size() + 1);
+}
+
+bool isOption(const std::string& arg, std::string_view name)
+{
+    return arg == name || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0
+                           && arg[name.size()] == '=');
+}
+
+int runCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::optional<std::string> file;
+    std::optional<Tool> tool;
+    SheetFormat format = SheetFormat::Tsv;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (isOption(arg, "--tool")) {
+            const auto value = optionValue(args, i, "--tool");
+            tool = value ? toolNamed(*value) : std::nullopt;
+            if (!tool)
+                return usageError(err, "--tool takes ks3, ks or ks2");
+        } else if (isOption(arg, "--format")) {
+            const auto value = optionValue(args, i, "--format");
+            if (value == "tsv")
+                format = SheetFormat::Tsv;
+            else if (value == "csv")
+                format = SheetFormat::Csv;
+            else
+                return usageError(err, "--format takes tsv or csv");
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError(err, "unknown option " + arg);
+        } else if (file) {
+            return usageError(err, "compute takes one file");
+        } else {
+            file = arg;
+        }
+    }
+    if (!file)
+        return usageError(err, "compute needs a file");
+    if (!tool)
+        tool = toolOfFile(*file);
+    if (!tool)
+        return usageError(err, "cannot tell the tool from the file name; use --tool");
+
+    switch (*tool) {
+    case Tool::Ks3:
+        return computeKs3(*file, format, out, err);
+    case Tool::Ks:
+        return computeKs(*file, format, out, err);
+    case Tool::Ks2:
+        return computeKs2(*file, format, out, err);
+    }
+    return 2;
+}
+
+int runTtest(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 4)
+        return usageError(err, "ttest takes a file and two rhyme numbers");
+    if (!parseIndex(args[2]) || !parseIndex(args[3]))
+        return usageError(err, "the rhyme numbers must be integers");
+    return ttestKs(args[1], *parseIndex(args[2]), *parseIndex(args[3]), out, err);
+}
+
+} // namespace
+
+int run(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    if (args.empty())
+        return usageError(err, "missing command");
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << kUsage;
+        return 0;
+    }
+    if (command == "compute")
+        return runCompute(args, out, err);
+    if (command == "ttest")
+        return runTtest(args, out, err);
+    return usageError(err, "unknown command " + command);
+}
+
+} // namespace cli

@@ -1,0 +1,281 @@
+#include "common/Gb18030.h"
+
+#include "common/Failure.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+
+#include <iconv.h>
+
+namespace common {
+
+namespace {
+
+// GB18030 bytes of U+FFFD, written for every malformed UTF-8 byte.
+constexpr std::string_view kReplacementGb = "\x84\x31\xA4\x37";
+// UTF-8 bytes of U+FFFD, shown for every GB18030 byte that does not decode.
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+const iconv_t kNoDescriptor = reinterpret_cast<iconv_t>(-1);
+
+bool isAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Length of the well-formed UTF-8 sequence at the start of p (n > 0 bytes left),
+// or 0 when the first byte does not begin one: overlong forms, surrogates, code
+// points past U+10FFFF, stray continuation bytes and truncated sequences all give 0.
+std::size_t sequenceLength(const unsigned char* p, std::size_t n)
+{
+    const unsigned char b = p[0];
+    if (b < 0x80)
+        return 1;
+    auto cont = [&](std::size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return i < n && p[i] >= lo && p[i] <= hi;
+    };
+    if (b >= 0xC2 && b <= 0xDF)
+        return cont(1) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        const bool second = b == 0xE0 ? cont(1, 0xA0) : b == 0xED ? cont(1, 0x80, 0x9F) : cont(1);
+        return second && cont(2) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const bool second = b == 0xF0 ? cont(1, 0x90) : b == 0xF4 ? cont(1, 0x80, 0x8F) : cont(1);
+        return second && cont(2) && cont(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Code point of a well-formed sequence of length 2 or 3.
+char32_t bmpCodePoint(const unsigned char* p, std::size_t length)
+{
+    if (length == 2)
+        return (char32_t(p[0] & 0x1F) << 6) | (p[1] & 0x3F);
+    return (char32_t(p[0] & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+}
+
+iconv_t openDescriptor(const char* to, const char* from)
+{
+    const iconv_t cd = iconv_open(to, from);
+    if (cd == kNoDescriptor)
+        throw Failure("GB18030 conversion is not available");
+    return cd;
+}
+
+// Opening a descriptor loads a conversion module and costs far more than a short
+// conversion, and the cells convert on every paint; a descriptor is not safe to
+// share between threads, so each thread keeps its own pair.
+class Descriptors {
+public:
+    ~Descriptors()
+    {
+        if (toGb_ != kNoDescriptor)
+            iconv_close(toGb_);
+        if (toUtf8_ != kNoDescriptor)
+            iconv_close(toUtf8_);
+    }
+    iconv_t toGb()
+    {
+        if (toGb_ == kNoDescriptor)
+            toGb_ = openDescriptor("GB18030", "UTF-8");
+        return reset(toGb_);
+    }
+    iconv_t toUtf8()
+    {
+        if (toUtf8_ == kNoDescriptor)
+            toUtf8_ = openDescriptor("UTF-8", "GB18030");
+        return reset(toUtf8_);
+    }
+
+private:
+    static iconv_t reset(iconv_t cd)
+    {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        return cd;
+    }
+    iconv_t toGb_ = kNoDescriptor;
+    iconv_t toUtf8_ = kNoDescriptor;
+};
+
+Descriptors& descriptors()
+{
+    thread_local Descriptors d;
+    return d;
+}
+
+// Converts in[0, left) and appends the result to out, growing out as needed.
+// Stops at the first byte iconv rejects; returns 0 when everything was consumed,
+// otherwise iconv's errno (EILSEQ or EINVAL) with in/left at the rejected byte.
+int convert(iconv_t cd, const char*& in, std::size_t& left, std::string& out)
+{
+    std::size_t used = out.size();
+    while (left > 0) {
+        // Twice the input is enough in both directions for the common case; the
+        // E2BIG branch covers whatever is not.
+        out.resize(used + 2 * left + 16);
+        char* o = out.data() + used;
+        std::size_t room = out.size() - used;
+        const std::size_t r = iconv(cd, const_cast<char**>(&in), &left, &o, &room);
+        const int error = errno;
+        used = static_cast<std::size_t>(o - out.data());
+        if (r != static_cast<std::size_t>(-1))
+            break;
+        if (error != E2BIG) {
+            out.resize(used);
+            return error;
+        }
+    }
+    out.resize(used);
+    return 0;
+}
+
+// Bit c is set when BMP code point c has a 2-byte GB18030 code. Asked of iconv
+// itself, so the measure always agrees with the bytes the writer produces.
+class TwoByteTable {
+public:
+    TwoByteTable()
+    {
+        const iconv_t cd = openDescriptor("GB18030", "UTF-8");
+        for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            char utf8[3];
+            std::size_t n;
+            if (c < 0x800) {
+                utf8[0] = static_cast<char>(0xC0 | (c >> 6));
+                utf8[1] = static_cast<char>(0x80 | (c & 0x3F));
+                n = 2;
+            } else {
+                utf8[0] = static_cast<char>(0xE0 | (c >> 12));
+                utf8[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                utf8[2] = static_cast<char>(0x80 | (c & 0x3F));
+                n = 3;
+            }
+            char gb[8];
+            char* in = utf8;
+            char* out = gb;
+            std::size_t inLeft = n;
+            std::size_t outLeft = sizeof gb;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            const std::size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
+            if (r != static_cast<std::size_t>(-1) && inLeft == 0 && out - gb == 2)
+                bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
+        }
+        iconv_close(cd);
+    }
+    bool twoBytes(char32_t c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
+
+private:
+    std::array<std::uint64_t, 65536 / 64> bits_{};
+};
+
+const TwoByteTable& twoByteTable()
+{
+    static const TwoByteTable table; // built once, on first use, thread-safe
+    return table;
+}
+
+} // namespace
+
+std::string utf8ToGb18030(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+
+    const iconv_t cd = descriptors().toGb();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::string out;
+    out.reserve(size + size / 2 + 16);
+
+    std::size_t pos = 0;
+    while (pos < size) {
+        // The longest well-formed run goes to iconv in one call; malformed bytes
+        // are replaced here, one U+FFFD each, so that gb18030Length can count them
+        // the same way without converting.
+        std::size_t runEnd = pos;
+        std::size_t length = 0;
+        while (runEnd < size && (length = sequenceLength(bytes + runEnd, size - runEnd)) != 0)
+            runEnd += length;
+
+        const char* in = utf8.data() + pos;
+        std::size_t left = runEnd - pos;
+        while (left > 0) {
+            if (convert(cd, in, left, out) == 0)
+                break;
+            // A well-formed character iconv has no code for: shown as U+FFFD.
+            const auto* p = reinterpret_cast<const unsigned char*>(in);
+            const std::size_t skip = sequenceLength(p, left);
+            out += kReplacementGb;
+            in += skip;
+            left -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        pos = runEnd;
+        if (pos < size) {
+            out += kReplacementGb;
+            ++pos;
+        }
+    }
+    return out;
+}
+
+std::string gb18030ToUtf8(std::string_view gb)
+{
+    if (isAscii(gb))
+        return std::string(gb);
+
+    const iconv_t cd = descriptors().toUtf8();
+    std::string out;
+    out.reserve(gb.size() + gb.size() / 2 + 16);
+    const char* in = gb.data();
+    std::size_t left = gb.size();
+    while (left > 0) {
+        const int error = convert(cd, in, left, out);
+        if (error == 0)
+            break;
+        out += kReplacementUtf8;
+        if (error == EINVAL)
+            break; // an incomplete sequence at the very end: one U+FFFD for it
+        // An invalid byte: replaced, and decoding goes on from the next byte, so
+        // a stray lead byte costs no more than itself.
+        ++in;
+        --left;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+}
+
+std::size_t gb18030Length(std::string_view utf8)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::size_t total = 0;
+    std::size_t pos = 0;
+    while (pos < size) {
+        if (bytes[pos] < 0x80) {
+            ++total;
+            ++pos;
+            continue;
+        }
+        const std::size_t length = sequenceLength(bytes + pos, size - pos);
+        if (length == 0) {
+            total += kReplacementGb.size();
+            ++pos;
+            continue;
+        }
+        if (length == 4)
+            total += 4;
+        else
+            total += twoByteTable().twoBytes(bmpCodePoint(bytes + pos, length)) ? 2 : 4;
+        pos += length;
+    }
+    return total;
+}
+
+} // namespace common

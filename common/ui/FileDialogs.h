@@ -1,0 +1,39 @@
+#pragma once
+// The open and save dialogs behind common::FileChooser.
+//
+// Qt's own dialog is used (not the platform's) so that it behaves the same on every
+// desktop and on the offscreen platform: a name typed without an extension gets the
+// default one, the save dialog never asks before replacing a file, and the open
+// dialog accepts a name that does not exist (the load then reports it).
+#include "common/Controls.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kesui {
+
+// "Kestrun数据|*.ks|所有文件|*.*" (description|patterns pairs) in Qt's form,
+// "Kestrun数据 (*.ks);;所有文件 (*.*)". Several patterns of one entry, separated by
+// ";", become blank-separated.
+QString qtFileFilter(const QString& filter);
+
+class QtFileChooser : public common::FileChooser {
+public:
+    // `filter` in the description|patterns form above; `defaultExtension` without
+    // its dot ("ks3").
+    QtFileChooser(QWidget* parent, const QString& filter, const QString& defaultExtension);
+
+    // Starts with the proposed name, a bare name or a path.
+    std::optional<std::string> chooseSaveFile(const std::string& proposed) override;
+    // Starts with the last path chosen in it.
+    std::optional<std::string> chooseOpenFile() override;
+
+private:
+    QWidget* parent_;
+    QString filter_;
+    QString extension_;
+    QString lastOpenPath_;
+};
+
+} // namespace kesui

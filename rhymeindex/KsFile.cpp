@@ -1,0 +1,183 @@
+// The ".ks" file, one value per line:
+//   N (in-group rhymes), M (out-of-group rhymes), the N + M names,
+//   the in-group counts row by row ([q+1, r] for r = 1..N, q = 1..r),
+//   the out-of-group counts ([q+1, N+k] for k = 1..M, q = 1..N),
+//   G (data groups), then for each group the values of its N(N+1)/2 pair columns.
+// Totals, indexes, headers, group numbers and sums are not kept: a load rebuilds the
+// document with the editing commands and computes them again.
+#include "rhymeindex/Document.h"
+
+#include "common/Failure.h"
+#include "common/Integers.h"
+#include "common/SaveName.h"
+#include "common/TextFile.h"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace rhymeindex {
+
+namespace {
+
+std::vector<std::string> ksLines(const Document& doc)
+{
+    const int n = doc.nBzy;
+    const int m = doc.nFbzy;
+    const int pairs = static_cast<int>(pairColumn(n, n));
+    std::vector<std::string> lines;
+    lines.reserve(3 + static_cast<std::size_t>(n + m) + pairs + static_cast<std::size_t>(m) * n
+                  + static_cast<std::size_t>(doc.nGroup > 0 ? doc.nGroup : 0) * pairs);
+    lines.push_back(common::IntToStr(n));
+    lines.push_back(common::IntToStr(m));
+    for (int r = 1; r <= n + m; ++r)
+        lines.push_back(doc.sGrid.cell(0, r));
+    // Counts as they stand: raw if typed since the last computation.
+    for (int r = 1; r <= n; ++r)
+        for (int q = 1; q <= r; ++q)
+            lines.push_back(doc.sGrid.cell(q + 1, r));
+    for (int k = 1; k <= m; ++k)
+        for (int q = 1; q <= n; ++q)
+            lines.push_back(doc.sGrid.cell(q + 1, n + k));
+    lines.push_back(common::IntToStr(doc.nGroup));
+    for (int g = 1; g <= doc.nGroup; ++g)
+        for (int p = 1; p <= pairs; ++p)
+            lines.push_back(doc.sg.cell(p, g));
+    return lines;
+}
+
+std::string tooManyMessage(const char* what, std::int64_t limit, const char* unit)
+{
+    return std::string("文件中的") + what + "超过 " + common::IntToStr(limit) + " " + unit + "，无法载入";
+}
+
+// The name lines of one part of the file, as far as the file has them.
+struct NameLines {
+    std::vector<std::string> lines;
+    // The file ended before the count of names was read: every further name line
+    // would have been empty.
+    bool cutShort = false;
+    std::int32_t rhymes = 0; // the non-empty lines: the rhymes they add
+};
+
+NameLines readNames(common::LineReader& reader, std::int32_t count, std::int32_t limit, const char* what)
+{
+    NameLines names;
+    for (std::int32_t i = 0; i < count; ++i) {
+        // Past the end every line is empty and adds nothing: stopping here keeps a
+        // huge count in the file from costing more than the file's own lines.
+        if (reader.atEnd()) {
+            names.cutShort = true;
+            break;
+        }
+        names.lines.push_back(reader.next());
+        if (!names.lines.back().empty() && ++names.rhymes > limit)
+            throw common::Failure(tooManyMessage(what, limit, "个"));
+    }
+    return names;
+}
+
+// A file read and checked before the document is touched: everything that can go
+// wrong with the file itself goes wrong in here.
+struct KsContents {
+    NameLines bzy;
+    NameLines fbzy;
+    std::vector<std::string> counts; // in-group, then out-of-group counts
+    std::int32_t groups = 0;
+    common::LineReader values;       // positioned on the first group value
+};
+
+KsContents readKs(const std::string& path)
+{
+    common::LineReader reader = common::readTextFile(path, common::LineEnd::CR);
+    const std::int32_t n = common::StrToInt(reader.next());
+    const std::int32_t m = common::StrToInt(reader.next());
+    NameLines bzy = readNames(reader, n, kMaxBzy, "本辙韵");
+    NameLines fbzy = readNames(reader, m, kMaxFbzy, "非本辙韵");
+
+    // The count lines follow the rhymes the names really add, which is what puts
+    // the line of G where the load will look for it.
+    const std::int64_t pairs = pairColumn(bzy.rhymes, bzy.rhymes);
+    const std::int64_t countLines = pairs + static_cast<std::int64_t>(fbzy.rhymes) * bzy.rhymes;
+    std::vector<std::string> counts(static_cast<std::size_t>(countLines));
+    for (auto& line : counts) {
+        if (reader.atEnd())
+            break; // the rest read as empty
+        line = reader.next();
+    }
+    const std::int32_t groups = common::StrToInt(reader.next());
+    if (groups > kMaxGroups)
+        throw common::Failure(tooManyMessage("数据组", kMaxGroups, "个"));
+    if (groups > 0 && pairs * groups > kMaxGroupCells)
+        throw common::Failure(tooManyMessage("分组数据", kMaxGroupCells, "格"));
+    return KsContents{std::move(bzy), std::move(fbzy), std::move(counts), groups, std::move(reader)};
+}
+
+} // namespace
+
+void Document::bSaveClick(common::FileChooser& dialogs)
+{
+    // A name once proposed or chosen stays, even when the rhymes change later.
+    if (saveFileName.empty())
+        saveFileName = common::proposedSaveName(sGrid, 1, nBzy, ".ks");
+    const std::optional<std::string> path = dialogs.chooseSaveFile(saveFileName);
+    if (!path)
+        return;
+    saveFileName = *path;
+    // writeTextFile replaces the old file only once the new one is complete.
+    common::writeTextFile(*path, ksLines(*this));
+}
+
+void Document::bLoadClick(common::FileChooser& dialogs)
+{
+    const std::optional<std::string> path = dialogs.chooseOpenFile();
+    if (!path)
+        return;
+    KsContents contents = readKs(*path);
+
+    bNewClick();
+    saveFileName = *path;
+
+    // The sheets are rebuilt the way the user builds them: name into the edit box, add.
+    // The names the file lacks would each be an empty line: one empty add leaves the
+    // edit box as all of them would.
+    for (std::string& name : contents.bzy.lines) {
+        eYun_.setText(std::move(name));
+        bAddBzyClick();
+    }
+    if (contents.bzy.cutShort) {
+        eYun_.setText("");
+        bAddBzyClick();
+    }
+    for (std::string& name : contents.fbzy.lines) {
+        eYun_.setText(std::move(name));
+        bAddFbzyClick();
+    }
+    if (contents.fbzy.cutShort) {
+        eYun_.setText("");
+        bAddFbzyClick();
+    }
+
+    std::size_t line = 0;
+    for (int r = 1; r <= nBzy; ++r)
+        for (int q = 1; q <= r; ++q)
+            sGrid.setCell(q + 1, r, std::move(contents.counts[line++]));
+    for (int k = 1; k <= nFbzy; ++k)
+        for (int q = 1; q <= nBzy; ++q)
+            sGrid.setCell(q + 1, nBzy + k, std::move(contents.counts[line++]));
+
+    common::LineReader& values = contents.values;
+    const int pairs = static_cast<int>(pairColumn(nBzy, nBzy));
+    for (std::int32_t g = 1; g <= contents.groups; ++g) {
+        bAddGroupClick();
+        for (int p = 1; p <= pairs && !values.atEnd(); ++p)
+            sg.setCell(p, g, values.next());
+    }
+
+    // A failing computation keeps the loaded document and skips the group sum: the
+    // user sees which cell stopped it.
+    bCalcClick();
+    bCalc2Click();
+}
+
+} // namespace rhymeindex

@@ -1,0 +1,352 @@
+#include "chisquare/MAIN3.h"
+
+#include "common/Controls.h"
+#include "common/Failure.h"
+#include "common/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using chisquare::TForm1;
+
+namespace {
+
+const QColor kCyan(240, 255, 255);
+
+class Kestrun3Test : public ::testing::Test {
+protected:
+    void SetUp() override { open(&failures); }
+
+    void open(kesui::FailureSink* sink)
+    {
+        form = std::make_unique<TForm1>(&dialogs, sink);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    common::Sheet& sheet() { return form->document().sGrid; }
+
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // A name typed into the edit box through the input method, then "增加韵名".
+    void addName(const QString& name)
+    {
+        click(form->eYun);
+        QInputMethodEvent event;
+        event.setCommitString(name);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        click(form->bAddZhe);
+    }
+
+    QPoint cellCentre(int col, int row)
+    {
+        const auto r = form->sGrid->cellRect(col, row);
+        EXPECT_TRUE(r.has_value());
+        return r ? QPoint((r->left + r->right) / 2, (r->top + r->bottom) / 2) : QPoint();
+    }
+
+    void clickCell(int col, int row, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(form->sGrid->viewport(), Qt::LeftButton, mods, cellCentre(col, row));
+    }
+
+    // Keys go where the focus is, as a user's do: the first one opens the cell
+    // editor, which then takes the rest.
+    void typeKeys(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+    }
+
+    // A count typed into a cell with the keyboard, closed with Enter.
+    void typeCell(int col, int row, const char* text)
+    {
+        clickCell(col, row);
+        typeKeys(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // Runs the application's event loop while `action` happens; true when the tool
+    // ended (the loop stopped with exit code 0) within a few seconds.
+    bool endsTheTool(const std::function<void()>& action)
+    {
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        deadline.start(3000);
+        QTimer::singleShot(0, action);
+        return QCoreApplication::exec() == 0;
+    }
+
+    // The grid's pixel at a point of a cell, from a grab of the grid widget.
+    QColor pixel(const QImage& image, int col, int row, int dx, int dy)
+    {
+        const auto r = form->sGrid->cellRect(col, row);
+        EXPECT_TRUE(r.has_value());
+        if (!r)
+            return {};
+        const QPoint p = form->sGrid->viewport()->mapTo(form->sGrid, QPoint(r->left + dx, r->top + dy));
+        return QColor(image.pixel(p));
+    }
+
+    common::ScriptedFileChooser dialogs;
+    kesui::MemoryFailureSink failures;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(Kestrun3Test, TheWindowIsLaidOutAsDesigned)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tavrisk(卡方计算)"));
+    EXPECT_EQ(form->size(), QSize(593, 425));
+    struct Expect {
+        QWidget* w;
+        QRect geometry;
+        const char* caption;
+    };
+    for (const Expect& e : {Expect{form->bExit, {496, 392, 89, 25}, "退出"},
+                            Expect{form->sGrid, {9, 8, 472, 409}, nullptr},
+                            Expect{form->bNew, {496, 8, 89, 25}, "新建"},
+                            Expect{form->bLoad, {496, 32, 89, 25}, "取盘"},
+                            Expect{form->bSave, {496, 56, 89, 25}, "存盘"},
+                            Expect{form->bAddZhe, {496, 120, 89, 25}, "增加韵名"},
+                            Expect{form->eYun, {496, 96, 89, 20}, nullptr},
+                            Expect{form->bCalc, {496, 248, 89, 25}, "计算"},
+                            Expect{form->bDelete, {496, 144, 89, 25}, "删除"}}) {
+        EXPECT_EQ(e.w->geometry(), e.geometry) << e.w->metaObject()->className();
+        if (e.caption)
+            EXPECT_EQ(static_cast<QPushButton*>(e.w)->text(), QString::fromUtf8(e.caption));
+    }
+    // The focus starts on bExit and Tab walks the controls in their order.
+    QWidget* expected[] = {form->bExit, form->sGrid, form->bNew,  form->bLoad,  form->bSave,
+                           form->bAddZhe, form->eYun, form->bCalc, form->bDelete, form->bExit};
+    for (QWidget* w : expected) {
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QScreen* screen = form->screen();
+    const QRect area = screen->availableGeometry();
+    EXPECT_LE(std::abs(form->x() - (area.left() + (area.width() - 593) / 2)), 1);
+    EXPECT_LE(std::abs(form->y() - (area.top() + (area.height() - 425) / 2)), 1);
+}
+
+TEST_F(Kestrun3Test, EnterOrSpaceAtStartClicksExitAndEndsTheTool)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        open(&failures);
+        ASSERT_EQ(QApplication::focusWidget(), form->bExit);
+        EXPECT_TRUE(endsTheTool([key] { QTest::keyClick(QApplication::focusWidget(), key); })) << key;
+    }
+}
+
+TEST_F(Kestrun3Test, EscWhileEditingACellEndsTheTool)
+{
+    clickCell(1, 1);
+    QTest::keyClick(form->sGrid, Qt::Key_5);
+    ASSERT_TRUE(form->sGrid->isEditing());
+    EXPECT_TRUE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
+}
+
+TEST_F(Kestrun3Test, ClosingTheWindowEndsTheTool)
+{
+    EXPECT_TRUE(endsTheTool([this] { form->close(); }));
+}
+
+TEST_F(Kestrun3Test, NothingEndsTheToolByItself)
+{
+    clickCell(1, 1);
+    EXPECT_FALSE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }));
+}
+
+TEST_F(Kestrun3Test, EnterInTheEditBoxComputesAndKeepsTheName)
+{
+    addName("东");
+    addName("冬");
+    typeCell(1, 1, "5");
+    typeCell(2, 2, "3");
+    typeCell(1, 2, "0");
+    click(form->eYun);
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("钟"));
+    QApplication::sendEvent(form->eYun, &event);
+    QTest::keyClick(form->eYun, Qt::Key_Return);
+    EXPECT_EQ(sheet().cell(2, 1), "8");
+    EXPECT_EQ(form->eYun->text(), QStringLiteral("钟"));
+    EXPECT_EQ(form->document().nYun, 2);
+    EXPECT_TRUE(failures.shown.empty());
+}
+
+TEST_F(Kestrun3Test, WideningTheWindowMovesWhatIsAnchoredRight)
+{
+    form->resize(693, 425);
+    EXPECT_EQ(form->sGrid->geometry(), QRect(9, 8, 572, 409));
+    EXPECT_EQ(form->bNew->geometry(), QRect(496, 8, 89, 25));
+    for (QWidget* w : {static_cast<QWidget*>(form->bLoad), static_cast<QWidget*>(form->bSave),
+                       static_cast<QWidget*>(form->bAddZhe), static_cast<QWidget*>(form->eYun),
+                       static_cast<QWidget*>(form->bCalc), static_cast<QWidget*>(form->bDelete),
+                       static_cast<QWidget*>(form->bExit)})
+        EXPECT_EQ(w->x(), 596) << w->metaObject()->className();
+    EXPECT_EQ(form->bExit->y(), 392);
+    // bNew lies over the grid, not under it.
+    EXPECT_EQ(form->childAt(form->bNew->geometry().center()), form->bNew);
+    form->resize(593, 525);
+    EXPECT_EQ(form->bExit->y(), 492);
+    EXPECT_EQ(form->sGrid->height(), 509);
+}
+
+TEST_F(Kestrun3Test, AWholePieceOfWorkTypedAsAUserDoesIt)
+{
+    addName("东");
+    addName("冬");
+    addName("钟");
+    EXPECT_EQ(sheet().colCount(), 4);
+    EXPECT_EQ(sheet().rowCount(), 4);
+    EXPECT_EQ(sheet().cell(3, 0), "钟");
+    EXPECT_EQ(sheet().cell(0, 2), "冬");
+    EXPECT_TRUE(form->eYun->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->eYun);
+
+    // Counts down the first column with the arrow keys, then the rest.
+    clickCell(1, 1);
+    typeKeys("10");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    typeKeys("4x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    typeKeys("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeCell(2, 2, "6");
+    typeCell(2, 3, "0");
+    typeCell(3, 3, "6");
+    typeCell(3, 1, "99"); // an old figure, to be replaced
+    EXPECT_EQ(sheet().cell(1, 2), "4x");
+    EXPECT_EQ(form->bDelete->text(), QStringLiteral("删除\"东\""));
+
+    click(form->bCalc);
+    EXPECT_TRUE(failures.shown.empty());
+    EXPECT_EQ(sheet().cell(1, 2), "4");
+    EXPECT_EQ(sheet().cell(2, 1), "6.806");
+    EXPECT_EQ(sheet().cell(3, 1), "16");
+    EXPECT_EQ(sheet().cell(3, 2), "12");
+
+    clickCell(2, 3);
+    EXPECT_EQ(form->bDelete->text(), QStringLiteral("删除\"钟\""));
+    click(form->bCalc);
+
+    QDir().mkpath(KES_SHOTS);
+    EXPECT_TRUE(form->grab().save(KES_SHOTS "/kestrun3.png"));
+}
+
+TEST_F(Kestrun3Test, AFailureIsShownInTheErrorBoxAndTheWorkStays)
+{
+    open(nullptr); // the real message boxes
+    addName("东");
+    addName("冬");
+    addName("钟");
+    typeCell(1, 1, "5");
+    typeCell(1, 2, "2");
+    typeCell(2, 2, "0");
+    typeCell(1, 3, "1");
+    typeCell(2, 3, "0");
+    typeCell(3, 3, "4");
+    typeCell(3, 2, "old");
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    click(form->bCalc);
+    EXPECT_EQ(text, "Invalid floating point operation.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title.toStdString(),
+              common::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    EXPECT_EQ(sheet().cell(2, 1), "0.194");
+    EXPECT_EQ(sheet().cell(3, 1), "6.368");
+    EXPECT_EQ(sheet().cell(3, 2), "old");
+    EXPECT_TRUE(form->isVisible()) << "the window goes on";
+}
+
+TEST_F(Kestrun3Test, SaveNewAndLoadGoThroughTheDialogs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = QDir(dir.path()).filePath("rhymes.ks3").toStdString();
+    addName("东");
+    addName("冬");
+    typeCell(1, 1, "5");
+    typeCell(2, 2, "3");
+    typeCell(1, 2, "0");
+    dialogs.savePath = path;
+    click(form->bSave);
+    EXPECT_EQ(dialogs.lastProposed, "东冬.ks3");
+
+    click(form->bNew);
+    EXPECT_EQ(sheet().colCount(), 2);
+    EXPECT_EQ(sheet().cell(1, 0), "");
+
+    dialogs.openPath = path;
+    click(form->bLoad);
+    EXPECT_TRUE(failures.shown.empty());
+    EXPECT_EQ(sheet().cell(2, 0), "冬");
+    EXPECT_EQ(sheet().cell(2, 1), "8");
+
+    dialogs.openPath = QDir(dir.path()).filePath("missing.ks3").toStdString();
+    click(form->bLoad);
+    EXPECT_EQ(failures.shown, std::vector<std::string>{"File not found"});
+}
+
+TEST_F(Kestrun3Test, FiguresArePaintedOnLightCyanAndHeadersOnButtonFace)
+{
+    addName("东");
+    addName("冬");
+    addName("钟");
+    typeCell(1, 1, "10");
+    typeCell(1, 2, "4");
+    typeCell(2, 2, "6");
+    typeCell(3, 3, "6");
+    click(form->bCalc);
+    addName("江"); // a fourth rhyme: its figure cells are still empty
+    ASSERT_EQ(sheet().cell(2, 1), "6.806");
+    ASSERT_EQ(sheet().cell(4, 1), "");
+
+    // [2, 1] current, [2, 1]..[4, 3] selected, focus elsewhere: tints win over the
+    // selection colour, counts show the selection colour.
+    clickCell(2, 1);
+    clickCell(4, 3, Qt::ShiftModifier);
+    click(form->eYun);
+    QImage image = form->sGrid->grab().toImage();
+    const QPalette& pal = form->sGrid->palette();
+    EXPECT_EQ(pixel(image, 2, 1, 2, 2), kCyan) << "a figure";
+    EXPECT_EQ(pixel(image, 4, 1, 25, 9), kCyan) << "an empty figure cell";
+    EXPECT_EQ(pixel(image, 4, 3, 25, 9), kCyan) << "a selected figure cell";
+    EXPECT_EQ(pixel(image, 3, 1, 2, 2), kCyan);
+    EXPECT_EQ(pixel(image, 0, 0, 25, 9), pal.color(QPalette::Button).rgb()) << "the corner";
+    EXPECT_EQ(pixel(image, 1, 0, 4, 9), pal.color(QPalette::Button).rgb()) << "a name";
+    EXPECT_EQ(pixel(image, 1, 3, 4, 9), pal.color(QPalette::Base).rgb()) << "a count";
+    EXPECT_EQ(pixel(image, 3, 3, 4, 9), pal.color(QPalette::Highlight).rgb()) << "a selected count";
+
+    // The figure's text is right-aligned: ink just left of Right - 3, none at the left.
+    bool inkRight = false;
+    for (int dx = 20; dx < 47 && !inkRight; ++dx)
+        for (int dy = 3; dy < 16 && !inkRight; ++dy)
+            inkRight = pixel(image, 2, 1, dx, dy) != kCyan;
+    EXPECT_TRUE(inkRight);
+}
+
+} // namespace

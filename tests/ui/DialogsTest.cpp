@@ -1,0 +1,274 @@
+#include "common/ui/Application.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBoxes.h"
+
+#include "common/Failure.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPointer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Answers the next modal dialog once it is up, from inside its event loop. A dialog
+// still up ten seconds after the answer is closed with a failure, so that a test
+// never hangs.
+template <typename Dialog>
+void answerNext(std::function<void(Dialog*)> answer, int attempts = 200)
+{
+    QTimer::singleShot(10, [answer, attempts] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            QPointer<Dialog> guard(dialog);
+            QTimer::singleShot(10000, [guard] {
+                if (guard && guard->isVisible()) {
+                    ADD_FAILURE() << "the dialog did not close";
+                    guard->reject();
+                }
+            });
+            answer(dialog);
+        } else if (attempts > 0) {
+            answerNext<Dialog>(answer, attempts - 1);
+        } else if (QWidget* other = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "an unexpected dialog is up: " << other->metaObject()->className();
+            other->close();
+        }
+    });
+}
+
+// Clicks the dialog's Open or Save button.
+void confirm(QFileDialog* dialog)
+{
+    auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no Open or Save button";
+}
+
+void typeIntoNameBox(QFileDialog* dialog, const QString& text)
+{
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+}
+
+// Types a path into the name box and confirms it. (The text is set at once rather
+// than key by key: on the offscreen platform the name box's completion popup cannot
+// grab the keyboard and swallows the first confirmation.)
+void choosePath(QFileDialog* dialog, const QString& path)
+{
+    typeIntoNameBox(dialog, path);
+    confirm(dialog);
+}
+
+TEST(FileFilter, PipeFiltersBecomeQtFilters)
+{
+    struct Case {
+        QString in, out;
+    } cases[] = {
+        {QStringLiteral("Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*"),
+         QStringLiteral("Kestrun数据 (卡方计算) (*.ks3);;所有文件 (*.*)")},
+        {QStringLiteral("Kestrun数据|*.ks|所有文件|*.*"), QStringLiteral("Kestrun数据 (*.ks);;所有文件 (*.*)")},
+        {QStringLiteral("Texts|*.txt;*.csv"), QStringLiteral("Texts (*.txt *.csv)")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kesui::qtFileFilter(c.in), c.out) << c.in.toStdString();
+}
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    QTemporaryDir dir;
+    kesui::QtFileChooser chooser{nullptr, QStringLiteral("Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*"),
+                                 QStringLiteral("ks3")};
+};
+
+TEST_F(FileDialogTest, OpenAcceptsAMissingFileAddsTheExtensionAndRemembersThePath)
+{
+    QStringList filters;
+    answerNext<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        choosePath(d, path("missing"));
+    });
+    const auto chosen = chooser.chooseOpenFile();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QString::fromStdString(*chosen), path("missing.ks3"));
+    EXPECT_EQ(filters, QStringList({"Kestrun数据 (卡方计算) (*.ks3)", "所有文件 (*.*)"}));
+
+    QStringList shown;
+    answerNext<QFileDialog>([&](QFileDialog* d) {
+        shown = d->selectedFiles();
+        d->reject();
+    });
+    EXPECT_FALSE(chooser.chooseOpenFile()) << "cancel";
+    EXPECT_EQ(shown, QStringList{path("missing.ks3")}) << "the open dialog starts with the last path";
+}
+
+TEST_F(FileDialogTest, SaveStartsWithTheProposedNameAndReplacesWithoutAQuestion)
+{
+    QFile existing(path("东冬.ks3"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    QStringList shown;
+    answerNext<QFileDialog>([&](QFileDialog* d) {
+        shown = d->selectedFiles();
+        confirm(d); // take the proposed (existing) file as it is
+    });
+    const auto chosen = chooser.chooseSaveFile(path("东冬.ks3").toStdString());
+    EXPECT_EQ(shown, QStringList{path("东冬.ks3")});
+    ASSERT_TRUE(chosen) << "no question was asked before replacing";
+    EXPECT_EQ(QString::fromStdString(*chosen), path("东冬.ks3"));
+
+    answerNext<QFileDialog>([&](QFileDialog* d) { choosePath(d, path("new")); });
+    const auto typed = chooser.chooseSaveFile(".ks3");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(QString::fromStdString(*typed), path("new.ks3"));
+}
+
+TEST(FailureBox, AFailureEndsTheCommandAndShowsTheErrorBox)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    answerNext<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    kesui::MessageBoxes boxes;
+    bool after = false;
+    const bool ran = kesui::runCommand(boxes, [&] {
+        throw common::Failure("Disk full");
+        after = true;
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(text, "Disk full.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(title.toStdString(),
+              common::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    EXPECT_EQ(title, kesui::applicationTitle());
+}
+
+TEST(FailureBox, ACommandThatRunsToItsEndShowsNothing)
+{
+    kesui::MemoryFailureSink sink;
+    int runs = 0;
+    EXPECT_TRUE(kesui::runCommand(sink, [&] { ++runs; }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(sink.shown.empty());
+    EXPECT_FALSE(kesui::runCommand(sink, [] { throw common::Failure("'x' is not a valid integer value"); }));
+    EXPECT_EQ(sink.shown, std::vector<std::string>{"'x' is not a valid integer value"});
+}
+
+TEST(MessageBox, ThePlainBoxHasNoIconAndOneOk)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QMessageBox::StandardButtons buttons;
+    answerNext<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    kesui::MessageBoxes boxes;
+    boxes.showMessage("T = 1.5");
+    EXPECT_EQ(text, "T = 1.5");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(title, kesui::applicationTitle());
+}
+
+// Sets environment variables for one test and puts them back afterwards.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
+    ~EnvironmentGuard()
+    {
+        for (const auto& s : saved_) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST(Start, WithoutADisplayTheToolSaysSo)
+{
+    struct Case {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        bool refused;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, true},   {nullptr, ":0", nullptr, false},
+        {nullptr, nullptr, "wayland-0", false}, {"offscreen", nullptr, nullptr, false},
+        {nullptr, "", "", true},
+    };
+    EnvironmentGuard guard({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    auto set = [](const char* name, const char* value) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("QT_QPA_PLATFORM", c.platform);
+        set("DISPLAY", c.display);
+        set("WAYLAND_DISPLAY", c.wayland);
+        const std::string message = kesui::missingDisplayMessage("KESTRUN3");
+        if (c.refused) {
+            EXPECT_EQ(message.rfind("KESTRUN3: no display found", 0), 0u) << message;
+        } else {
+            EXPECT_EQ(message, "");
+        }
+    }
+}
+
+TEST(Start, TheFontsShowChinese)
+{
+    for (const QFont& font : {kesui::songFont(12), kesui::sansFont(11)}) {
+        EXPECT_GT(font.pixelSize(), 0);
+        EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x4E1C))) << font.family().toStdString(); // 东
+    }
+    EXPECT_EQ(kesui::songFont(12).pixelSize(), 12);
+}
+
+} // namespace

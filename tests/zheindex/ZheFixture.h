@@ -1,0 +1,70 @@
+#pragma once
+// A zhe document on in-memory controls, with helpers to build a sheet the way the
+// user does and to read it back whole.
+#include "common/Controls.h"
+#include "zheindex/Document.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class ZheTest : public ::testing::Test {
+protected:
+    void addNames(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            eYun.setText(name);
+            doc.addZhe();
+        }
+    }
+
+    // Writes the counts row by row: [2, 1]; [2, 2], [3, 2]; [2, 3], [3, 3], [4, 3]; ...
+    void setCounts(std::initializer_list<const char*> counts)
+    {
+        auto it = counts.begin();
+        for (int r = 1; r <= doc.nZhe && it != counts.end(); ++r)
+            for (int j = 2; j <= r + 1 && it != counts.end(); ++j)
+                doc.sGrid.setCell(j, r, *it++);
+    }
+
+    void enterTotal(const char* text)
+    {
+        eYun.setText(text);
+        doc.enterTotal();
+    }
+
+    // The worked example: 甲, 乙, 丙 with total character count 300.
+    void buildExample()
+    {
+        addNames({"甲", "乙", "丙"});
+        enterTotal("300");
+        setCounts({"30", "0", "25", "18", "3", "22"});
+    }
+
+    // Every row of the sheet, its cells joined by "|".
+    std::vector<std::string> rows() const
+    {
+        std::vector<std::string> all;
+        for (int r = 0; r < doc.sGrid.rowCount(); ++r) {
+            std::string line;
+            for (int c = 0; c < doc.sGrid.colCount(); ++c)
+                line += (c ? "|" : "") + doc.sGrid.cell(c, r);
+            all.push_back(line);
+        }
+        return all;
+    }
+
+    common::MemoryEditBox eYun;
+    common::MemoryDeleteButton bDelete;
+    zheindex::Document doc{eYun, bDelete};
+};
+
+// The worked example after its computation.
+inline const std::vector<std::string> kExampleComputed = {
+    "|300|甲|乙|丙",
+    "甲|78|30|0|1.1",
+    "乙|53|0|25|0.3",
+    "丙|65|18|3|22",
+};

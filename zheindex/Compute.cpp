@@ -1,0 +1,145 @@
+#include "zheindex/Compute.h"
+
+#include "common/Extended.h"
+#include "common/FloatToStr.h"
+#include "common/Integers.h"
+#include "common/Sheet.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zheindex {
+
+namespace {
+
+using common::Extended;
+
+bool isCleanCount(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// Every count cell keeps only its digits. Most cells of a sheet that was computed
+// before are clean already; leaving them alone saves a copy per cell.
+void cleanCounts(common::Sheet& sheet, std::int32_t nZhe)
+{
+    for (int r = 1; r <= nZhe; ++r)
+        for (int j = 2; j <= r + 1; ++j) {
+            const std::string& text = sheet.cell(j, r);
+            if (!isCleanCount(text))
+                sheet.setCell(j, r, common::KeepDigits(text));
+        }
+}
+
+// The counts of the lower triangle and the diagonal, each read from its cell once.
+// The totals read every count twice (once in its row, once in its column) and the
+// indexes once more; a count is first read for the total of the lower-numbered of
+// its two zhe, and that is where a count out of range must fail.
+class Counts {
+public:
+    explicit Counts(std::int32_t nZhe)
+        : values_(static_cast<std::size_t>(nZhe) * (static_cast<std::size_t>(nZhe) + 1) / 2)
+    {
+    }
+    // The count of zhe q with zhe r, q <= r: the cell [q + 1, r].
+    std::int32_t& at(int q, int r)
+    {
+        return values_[static_cast<std::size_t>(r - 1) * r / 2 + static_cast<std::size_t>(q - 1)];
+    }
+
+private:
+    std::vector<std::int32_t> values_;
+};
+
+// The index before its display: Round(x x 10) for x = g x (T - 1) / e / f stored.
+std::int64_t indexTenths(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f)
+{
+    double x = 0;
+    if (e != 0 && f != 0) {
+        // Exact in 64 bits: 30000 x 99999 already leaves the 32-bit range. Every
+        // 64-bit integer fits the extended significand, so the conversion is exact.
+        const std::int64_t product = static_cast<std::int64_t>(g) * (static_cast<std::int64_t>(nZzs) - 1);
+        x = common::store(common::div(common::div(static_cast<Extended>(product), e), f));
+    }
+    // The stored double times 10 is exact in the extended format, so the tie rule
+    // sees the double's own value: 0.15 (stored a little below) rounds down.
+    return common::Round(common::mul(x, 10));
+}
+
+std::string tenthsText(std::int64_t k)
+{
+    return common::FloatToStr(common::div(static_cast<Extended>(k), 10));
+}
+
+// The texts of the indexes met in one computation: a large sheet holds half a
+// million indexes but only a few hundred different values.
+class TenthsTexts {
+public:
+    const std::string& text(std::int64_t k)
+    {
+        if (k < -kReach || k > kReach) {
+            other_ = tenthsText(k);
+            return other_;
+        }
+        std::string& cached = texts_[static_cast<std::size_t>(k + kReach)];
+        if (cached.empty())
+            cached = tenthsText(k);
+        return cached;
+    }
+
+private:
+    static constexpr std::int64_t kReach = 5000;
+    std::vector<std::string> texts_ = std::vector<std::string>(2 * kReach + 1);
+    std::string other_;
+};
+
+} // namespace
+
+std::string zheIndexText(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f)
+{
+    return tenthsText(indexTenths(g, nZzs, e, f));
+}
+
+void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs)
+{
+    if (nZhe <= 0)
+        return;
+    cleanCounts(sheet, nZhe);
+
+    Counts counts(nZhe);
+    std::vector<std::int32_t> totals(static_cast<std::size_t>(nZhe) + 1);
+    for (int r = 1; r <= nZhe; ++r) {
+        std::int32_t total = 0;
+        // Row r: its counts with zhe 1 .. r - 1, read already for their totals, then
+        // its diagonal, read here for the first time.
+        for (int q = 1; q < r; ++q)
+            total = common::addInt32(total, counts.at(q, r));
+        counts.at(r, r) = common::StrToInt(sheet.cell(r + 1, r));
+        total = common::addInt32(total, counts.at(r, r));
+        // Column r + 1 from the diagonal down: the diagonal once more, then its
+        // counts with zhe r + 1 .. nZhe, read here for the first time.
+        total = common::addInt32(total, counts.at(r, r));
+        for (int d = r + 1; d <= nZhe; ++d) {
+            counts.at(r, d) = common::StrToInt(sheet.cell(r + 1, d));
+            total = common::addInt32(total, counts.at(r, d));
+        }
+        totals[r] = total;
+        sheet.setCell(1, r, common::IntToStr(total));
+    }
+
+    // Column 1 and the lower triangle are not written below, so the totals and the
+    // counts just read are still what the cells say.
+    TenthsTexts texts;
+    for (int b = 1; b < nZhe; ++b)
+        for (int d = b + 1; d <= nZhe; ++d)
+            sheet.setCell(d + 1, b, texts.text(indexTenths(counts.at(b, d), nZzs, totals[b], totals[d])));
+}
+
+} // namespace zheindex

@@ -1,0 +1,42 @@
+#pragma once
+// The ".ks2" file: line 1 the number of zhe n, line 2 the total character count,
+// then the n names, then the count cells row by row ([2, 1]; [2, 2], [3, 2]; ...).
+// Totals and indexes are not kept: a load computes them again.
+#include "common/TextFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace common {
+class Sheet;
+}
+
+namespace zheindex {
+
+// The lines a save writes for the first nZhe zhe of the sheet.
+std::vector<std::string> ks2Lines(const common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs);
+
+// A file read and checked, before the document is touched.
+struct Ks2Contents {
+    std::int32_t nZzs = 0;
+    // Line 2 as it stands in the file, blanks and all: [1, 0] shows it.
+    std::string totalLine;
+    // The name lines read: at most line 1's count of them, fewer when the file ends
+    // first. Empty lines stay; they add no zhe.
+    std::vector<std::string> nameLines;
+    // True when the file ended before line 1's count of names was read.
+    bool namesCutShort = false;
+    // Positioned on the first count line.
+    common::LineReader counts;
+};
+
+// Reads the whole file, its two count lines and its names. Throws common::Failure
+// for a file that cannot be read, a line 1 or 2 that is not an integer, or more
+// than maxZhe non-empty names.
+Ks2Contents readKs2(const std::string& path, std::int32_t maxZhe);
+
+// The message for a file with too many zhe.
+std::string tooManyZheMessage(std::int32_t maxZhe);
+
+} // namespace zheindex
