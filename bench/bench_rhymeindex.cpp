@@ -27,11 +27,11 @@ struct Fixture {
         std::uniform_int_distribution<int> count(1, 60);
         for (int i = 1; i <= inGroup; ++i) {
             eYun.setText("韵" + std::to_string(i));
-            doc.bAddBzyClick();
+            doc.addInGroupRhyme();
         }
         for (int k = 1; k <= outOfGroup; ++k) {
             eYun.setText("外" + std::to_string(k));
-            doc.bAddFbzyClick();
+            doc.addOutOfGroupRhyme();
         }
         for (int r = 1; r <= inGroup; ++r)
             for (int q = 1; q <= r; ++q)
@@ -46,7 +46,7 @@ struct Fixture {
         std::uniform_int_distribution<int> count(1, 30);
         const int pairs = doc.sg.colCount() - 1;
         for (int g = 1; g <= groups; ++g) {
-            doc.bAddGroupClick();
+            doc.addGroup();
             for (int p = 1; p <= pairs; ++p)
                 doc.sg.setCell(p, g, std::to_string(count(random)));
         }
@@ -57,7 +57,7 @@ void computeIndex(benchmark::State& state)
 {
     Fixture fixture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        fixture.doc.bCalcClick();
+        fixture.doc.compute();
         benchmark::DoNotOptimize(fixture.doc.sGrid.cell(3, 1));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * (state.range(0) - 1) / 2);
@@ -72,11 +72,11 @@ public:
 void tTest(benchmark::State& state)
 {
     Fixture fixture(3, 0);
-    fixture.doc.bCalcClick();
+    fixture.doc.compute();
     fixture.addGroups(static_cast<int>(state.range(0)));
     NoMessages messages;
     for (auto _ : state) {
-        auto caption = fixture.doc.bCalc3Click({0, 2}, messages);
+        auto caption = fixture.doc.tTest({0, 2}, messages);
         benchmark::DoNotOptimize(caption);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -94,13 +94,13 @@ void loadFile(benchmark::State& state)
         fixture.addGroups(static_cast<int>(state.range(2)));
         common::ScriptedFileChooser dialogs;
         dialogs.savePath = path.string();
-        fixture.doc.bSaveClick(dialogs);
+        fixture.doc.save(dialogs);
     }
     common::ScriptedFileChooser dialogs;
     dialogs.openPath = path.string();
     for (auto _ : state) {
         Fixture loaded(0, 0);
-        loaded.doc.bLoadClick(dialogs);
+        loaded.doc.load(dialogs);
         benchmark::DoNotOptimize(loaded.doc.sg.cell(1, loaded.doc.nGroup + 1));
     }
     std::filesystem::remove(path);

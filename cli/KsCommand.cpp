@@ -35,7 +35,7 @@ struct LoadedKs {
         common::ScriptedFileChooser dialogs;
         dialogs.openPath = file;
         try {
-            document.bLoadClick(dialogs);
+            document.load(dialogs);
             return true;
         } catch (const common::Failure& failure) {
             printFailure(failure, err);
@@ -73,7 +73,7 @@ int ttestKs(const std::string& file, int i, int j, std::ostream& out, std::ostre
     // two message boxes are recorded: the variance for the output, the refusal for err.
     common::MemoryMessageSink messages;
     try {
-        const std::optional<std::string> caption = ks.document.bCalc3Click({i - 1, j - 1}, messages);
+        const std::optional<std::string> caption = ks.document.tTest({i - 1, j - 1}, messages);
         if (!caption) {
             for (const std::string& text : messages.shown)
                 err << text << '\n';

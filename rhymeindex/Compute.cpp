@@ -87,7 +87,7 @@ void clean(common::Sheet& sheet, Counts& counts, int row, int q)
 
 } // namespace
 
-void Document::bCalcClick()
+void Document::compute()
 {
     const int n = nBzy;
     const int m = nFbzy;

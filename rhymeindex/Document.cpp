@@ -9,13 +9,13 @@ Document::Document(common::EditBox& eYun, common::DeleteButton& bDelete)
 {
     // The delete caption follows every move of sGrid's current cell, also the moves
     // a shrink makes; the sheet fires the event before the cell moves.
-    sGrid.onSelectCell = [this](int col, int row) { sGridSelectCell(col, row); };
+    sGrid.onSelectCell = [this](int col, int row) { selectCell(col, row); };
     bDelete_.setEnabled(true);
     bDelete_.setCaption("删除");
     sg.setCell(0, 1, "合计");
 }
 
-void Document::bNewClick()
+void Document::newDocument()
 {
     // Empty first, then shrink: a shrink that moves the current cell names an empty
     // row in the delete caption, never a rhyme of the old sheet.
@@ -33,7 +33,7 @@ void Document::bNewClick()
     saveFileName.clear();
 }
 
-void Document::bAddBzyClick()
+void Document::addInGroupRhyme()
 {
     const std::string name = eYun_.text();
     if (name.empty()) {
@@ -64,7 +64,7 @@ void Document::bAddBzyClick()
     eYun_.setFocus();
 }
 
-void Document::bAddFbzyClick()
+void Document::addOutOfGroupRhyme()
 {
     const std::string name = eYun_.text();
     if (name.empty()) {
@@ -79,7 +79,7 @@ void Document::bAddFbzyClick()
     eYun_.setFocus();
 }
 
-void Document::bDeleteClick()
+void Document::deleteRhyme()
 {
     const int r = sGrid.row();
     if (r == 0 || r > nBzy + nFbzy)
@@ -105,7 +105,7 @@ void Document::bDeleteClick()
     sGrid.setColCount(std::max(3, nBzy + 2));
 }
 
-void Document::sGridSelectCell(int /*col*/, int row)
+void Document::selectCell(int /*col*/, int row)
 {
     common::showRowInDeleteButton(bDelete_, sGrid, row);
 }

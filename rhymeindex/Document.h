@@ -40,33 +40,33 @@ public:
     Document& operator=(const Document&) = delete;
 
     // Sheets (Document.cpp).
-    void bNewClick();      // "新建"
-    void bAddBzyClick();   // "增加本辙韵": the name is the edit box's text
-    void bAddFbzyClick();  // "增加非本辙韵"
-    void bDeleteClick();   // "删除": the rhyme of sGrid's current row
-    void sGridSelectCell(int col, int row); // the delete button's caption
+    void newDocument();      // "新建"
+    void addInGroupRhyme();   // "增加本辙韵": the name is the edit box's text
+    void addOutOfGroupRhyme();  // "增加非本辙韵"
+    void deleteRhyme();   // "删除": the rhyme of sGrid's current row
+    void selectCell(int col, int row); // the delete button's caption
 
     // Totals and indexes of sGrid (Compute.cpp); throws common::Failure.
-    void bCalcClick();     // "计算"
+    void compute();     // "计算"
 
     // Data groups (Groups.cpp).
-    void bAddGroupClick(); // "增加数据组"
-    void bDelGroupClick(); // "删除数据组": the group of sg's current row
-    void bCalc2Click();    // "合计"; throws common::Failure
+    void addGroup(); // "增加数据组"
+    void deleteGroup(); // "删除数据组": the group of sg's current row
+    void sumGroups();    // "合计"; throws common::Failure
 
     // T test (TTest.cpp).
     // The list of in-group rhyme names, item k standing for rhyme k + 1.
-    std::vector<std::string> ts3Enter() const;
+    std::vector<std::string> rhymeList() const;
     // Runs the test on the selected items of that list (positions from 0). Not
     // exactly two selected: shows "应该选择两个韵" and returns nothing. Otherwise
     // shows the variance through `messages` and returns the new caption of lResult,
     // "t=<t>". Throws common::Failure; nothing is written to either sheet.
-    std::optional<std::string> bCalc3Click(const std::vector<int>& selected,
+    std::optional<std::string> tTest(const std::vector<int>& selected,
                                            common::MessageSink& messages) const;
 
     // The .ks file (KsFile.cpp); both throw common::Failure.
-    void bSaveClick(common::FileChooser& dialogs); // "存盘"
-    void bLoadClick(common::FileChooser& dialogs); // "取盘"
+    void save(common::FileChooser& dialogs); // "存盘"
+    void load(common::FileChooser& dialogs); // "取盘"
 
     common::Sheet sGrid{3, 2, 2, 1};
     common::Sheet sg{1, 2, 0, 1};

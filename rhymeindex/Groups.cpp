@@ -5,7 +5,7 @@
 
 namespace rhymeindex {
 
-void Document::bAddGroupClick()
+void Document::addGroup()
 {
     // The new group goes just above the sum row, which moves down with its label and
     // its sums unchanged.
@@ -16,7 +16,7 @@ void Document::bAddGroupClick()
     sg.setCell(0, nGroup, common::IntToStr(nGroup));
 }
 
-void Document::bDelGroupClick()
+void Document::deleteGroup()
 {
     const int r = sg.row();
     if (r == 0 || r == sg.rowCount() - 1)
@@ -29,7 +29,7 @@ void Document::bDelGroupClick()
         sg.setCell(0, g, common::IntToStr(g));
 }
 
-void Document::bCalc2Click()
+void Document::sumGroups()
 {
     if (nGroup <= 0 || sg.colCount() <= 1)
         return;

@@ -115,7 +115,7 @@ KsContents readKs(const std::string& path)
 
 } // namespace
 
-void Document::bSaveClick(common::FileChooser& dialogs)
+void Document::save(common::FileChooser& dialogs)
 {
     // A name once proposed or chosen stays, even when the rhymes change later.
     if (saveFileName.empty())
@@ -128,14 +128,14 @@ void Document::bSaveClick(common::FileChooser& dialogs)
     common::writeTextFile(*path, ksLines(*this));
 }
 
-void Document::bLoadClick(common::FileChooser& dialogs)
+void Document::load(common::FileChooser& dialogs)
 {
     const std::optional<std::string> path = dialogs.chooseOpenFile();
     if (!path)
         return;
     KsContents contents = readKs(*path);
 
-    bNewClick();
+    newDocument();
     saveFileName = *path;
 
     // The sheets are rebuilt the way the user builds them: name into the edit box, add.
@@ -143,19 +143,19 @@ void Document::bLoadClick(common::FileChooser& dialogs)
     // edit box as all of them would.
     for (std::string& name : contents.bzy.lines) {
         eYun_.setText(std::move(name));
-        bAddBzyClick();
+        addInGroupRhyme();
     }
     if (contents.bzy.cutShort) {
         eYun_.setText("");
-        bAddBzyClick();
+        addInGroupRhyme();
     }
     for (std::string& name : contents.fbzy.lines) {
         eYun_.setText(std::move(name));
-        bAddFbzyClick();
+        addOutOfGroupRhyme();
     }
     if (contents.fbzy.cutShort) {
         eYun_.setText("");
-        bAddFbzyClick();
+        addOutOfGroupRhyme();
     }
 
     std::size_t line = 0;
@@ -169,15 +169,15 @@ void Document::bLoadClick(common::FileChooser& dialogs)
     common::LineReader& values = contents.values;
     const int pairs = static_cast<int>(pairColumn(nBzy, nBzy));
     for (std::int32_t g = 1; g <= contents.groups; ++g) {
-        bAddGroupClick();
+        addGroup();
         for (int p = 1; p <= pairs && !values.atEnd(); ++p)
             sg.setCell(p, g, values.next());
     }
 
     // A failing computation keeps the loaded document and skips the group sum: the
     // user sees which cell stopped it.
-    bCalcClick();
-    bCalc2Click();
+    compute();
+    sumGroups();
 }
 
 } // namespace rhymeindex

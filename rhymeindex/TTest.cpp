@@ -12,7 +12,7 @@
 
 namespace rhymeindex {
 
-std::vector<std::string> Document::ts3Enter() const
+std::vector<std::string> Document::rhymeList() const
 {
     std::vector<std::string> names;
     names.reserve(nBzy > 0 ? static_cast<std::size_t>(nBzy) : 0);
@@ -21,7 +21,7 @@ std::vector<std::string> Document::ts3Enter() const
     return names;
 }
 
-std::optional<std::string> Document::bCalc3Click(const std::vector<int>& selected,
+std::optional<std::string> Document::tTest(const std::vector<int>& selected,
                                                  common::MessageSink& messages) const
 {
     // The list is read from the top, so i < j whatever order the items were clicked in.

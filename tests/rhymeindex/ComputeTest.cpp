@@ -37,7 +37,7 @@ TEST(RhymeCompute, WorkedExampleGivesTheWholeSheet)
 {
     Doc doc;
     buildWorkedExample(doc);
-    doc.d.bCalcClick();
+    doc.d.compute();
     EXPECT_EQ(cells(doc.d.sGrid), kWorkedResult);
 }
 
@@ -46,8 +46,8 @@ TEST(RhymeCompute, RunningTwiceGivesTheSameSheetAndReplacesTypedIndexes)
     Doc doc;
     buildWorkedExample(doc);
     doc.grid({{3, 1, "999"}, {4, 2, "abc"}});
-    doc.d.bCalcClick();
-    doc.d.bCalcClick();
+    doc.d.compute();
+    doc.d.compute();
     EXPECT_EQ(cells(doc.d.sGrid), kWorkedResult);
 }
 
@@ -80,7 +80,7 @@ TEST(RhymeCompute, IndexOfTwoRhymes)
         if (c.outEast)
             doc.fbzy({"阳"}).grid({{2, 3, c.outEast}, {3, 3, c.outWinter}});
         doc.grid({{2, 1, c.east}, {2, 2, c.cross}, {3, 2, c.winter}});
-        doc.d.bCalcClick();
+        doc.d.compute();
         EXPECT_EQ(doc.d.sGrid.cell(1, 1), c.totalEast);
         EXPECT_EQ(doc.d.sGrid.cell(1, 2), c.totalWinter);
         EXPECT_EQ(doc.d.sGrid.cell(3, 1), c.index);
@@ -92,7 +92,7 @@ TEST(RhymeCompute, CountsAreCleanedToTheirDigits)
     Doc doc;
     doc.bzy({"东", "冬"}).fbzy({"阳"});
     doc.grid({{2, 1, "3.5"}, {2, 2, "-4"}, {3, 2, "１２"}, {2, 3, ""}, {3, 3, " 7 "}});
-    doc.d.bCalcClick();
+    doc.d.compute();
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "85", "东", "冬"},
                                         {"东", "74", "35", "44"},
                                         {"冬", "11", "4", "0"},
@@ -104,11 +104,11 @@ TEST(RhymeCompute, WithoutInGroupRhymesOnlyZeroTotalsAreWritten)
     Doc doc;
     doc.fbzy({"阳", "唐"});
     doc.grid({{2, 1, "x"}});
-    doc.d.bCalcClick();
+    doc.d.compute();
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "0", ""}, {"阳", "0", "x"}, {"唐", "0", ""}}));
 
     Doc empty;
-    empty.d.bCalcClick();
+    empty.d.compute();
     EXPECT_EQ(cells(empty.d.sGrid), (Rows{{"", "0", ""}, {"", "", ""}}));
 }
 
@@ -117,7 +117,7 @@ TEST(RhymeCompute, OneInGroupRhymeGetsItsTotalsAndNoIndex)
     Doc doc;
     doc.bzy({"东"}).fbzy({"阳"});
     doc.grid({{2, 1, "2"}, {2, 2, "5"}});
-    doc.d.bCalcClick();
+    doc.d.compute();
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "9", "东"}, {"东", "9", "2"}, {"阳", "5", "5"}}));
 }
 
@@ -170,7 +170,7 @@ TEST(RhymeCompute, FailuresStopWhereTheyOccurAndKeepWhatWasWritten)
             for (int i = r + 1; i <= doc.d.nBzy; ++i)
                 doc.d.sGrid.setCell(i + 1, r, "old");
         try {
-            doc.d.bCalcClick();
+            doc.d.compute();
             ADD_FAILURE() << "no failure";
         } catch (const common::Failure& failure) {
             EXPECT_EQ(failure.message(), c.message);

@@ -12,14 +12,14 @@ using rhymetest::Rows;
 TEST(RhymeGroups, AddingAGroupNumbersItAndMovesTheSumRowDown)
 {
     Doc doc;
-    doc.d.bAddGroupClick(); // works without pair columns too
+    doc.d.addGroup(); // works without pair columns too
     EXPECT_EQ(cells(doc.d.sg), (Rows{{""}, {"1"}, {"合计"}}));
 
     doc.bzy({"东", "冬"});
     doc.d.sg.setCell(1, 1, "5");
     doc.d.sg.setCell(1, 2, "sum1");
     doc.d.sg.setCell(3, 2, "sum3");
-    doc.d.bAddGroupClick();
+    doc.d.addGroup();
     EXPECT_EQ(doc.d.nGroup, 2);
     EXPECT_EQ(cells(doc.d.sg), (Rows{{"", "东,东", "冬,东", "冬,冬"},
                                      {"1", "5", "", ""},
@@ -54,7 +54,7 @@ TEST(RhymeGroups, DeletingGroupsRenumbersTheRest)
         doc.d.sg.setCell(1, c.groups + 1, "S");
         for (const int row : c.currentRows) {
             doc.d.sg.selectCell(1, row);
-            doc.d.bDelGroupClick();
+            doc.d.deleteGroup();
         }
         EXPECT_EQ(cells(doc.d.sg), c.expected);
         EXPECT_EQ(doc.d.nGroup, static_cast<int>(c.expected.size()) - 2);
@@ -66,7 +66,7 @@ TEST(RhymeGroups, GroupSumCleansTheCountsAndSumsEachColumn)
     Doc doc;
     doc.bzy({"东", "冬"});
     doc.groups({{"12", "1", ""}, {"3首", "2", ""}, {"", "x", ""}, {"-4", "", ""}});
-    doc.d.bCalc2Click();
+    doc.d.sumGroups();
     EXPECT_EQ(cells(doc.d.sg), (Rows{{"", "东,东", "冬,东", "冬,冬"},
                                      {"1", "12", "1", "0"},
                                      {"2", "3", "2", "0"},
@@ -80,12 +80,12 @@ TEST(RhymeGroups, GroupSumWithoutGroupsOrPairColumnsDoesNothing)
     Doc noGroups;
     noGroups.bzy({"东"});
     noGroups.d.sg.setCell(1, 1, "old");
-    noGroups.d.bCalc2Click();
+    noGroups.d.sumGroups();
     EXPECT_EQ(cells(noGroups.d.sg), (Rows{{"", "东,东"}, {"合计", "old"}}));
 
     Doc noPairs;
     noPairs.groups({{}});
-    noPairs.d.bCalc2Click();
+    noPairs.d.sumGroups();
     EXPECT_EQ(cells(noPairs.d.sg), (Rows{{""}, {"1"}, {"合计"}}));
 }
 
@@ -111,7 +111,7 @@ TEST(RhymeGroups, GroupSumFailuresKeepWhatWasDone)
         doc.d.sg.setCell(2, 3, "old");
         doc.d.sg.setCell(3, 3, "old");
         try {
-            doc.d.bCalc2Click();
+            doc.d.sumGroups();
             ADD_FAILURE() << "no failure";
         } catch (const common::Failure& failure) {
             EXPECT_EQ(failure.message(), c.message);

@@ -31,14 +31,14 @@ void save(Doc& doc, const std::string& path)
 {
     common::ScriptedFileChooser dialogs;
     dialogs.savePath = path;
-    doc.d.bSaveClick(dialogs);
+    doc.d.save(dialogs);
 }
 
 void load(Doc& doc, const std::string& path)
 {
     common::ScriptedFileChooser dialogs;
     dialogs.openPath = path;
-    doc.d.bLoadClick(dialogs);
+    doc.d.load(dialogs);
 }
 
 std::string loadFailure(Doc& doc, const std::string& path)
@@ -60,7 +60,7 @@ TEST(RhymeKsFile, SaveWritesTheExampleByteForByte)
     buildExample(doc);
     common::ScriptedFileChooser dialogs;
     dialogs.savePath = dir.file("out.ks");
-    doc.d.bSaveClick(dialogs);
+    doc.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, "东冬.ks");
     EXPECT_EQ(doc.d.saveFileName, dir.file("out.ks"));
     EXPECT_EQ(readBytes(dir.file("out.ks")), readBytes(kExample));
@@ -99,8 +99,8 @@ TEST(RhymeKsFile, RoundTripThroughRealFilesKeepsNamesOutsideGbk)
     Doc loaded;
     load(loaded, dir.file("a.ks"));
     // Saved before any compute: the load cleans and computes what the file holds.
-    original.d.bCalcClick();
-    original.d.bCalc2Click();
+    original.d.compute();
+    original.d.sumGroups();
     EXPECT_EQ(cells(loaded.d.sGrid), cells(original.d.sGrid));
     EXPECT_EQ(cells(loaded.d.sg), cells(original.d.sg));
     EXPECT_EQ(loaded.d.sGrid.cell(2, 1), "35");
@@ -110,7 +110,7 @@ TEST(RhymeKsFile, RoundTripThroughRealFilesKeepsNamesOutsideGbk)
     // Saved again under the name it was loaded from, it loads the same once more.
     common::ScriptedFileChooser dialogs;
     dialogs.savePath = dir.file("a.ks");
-    loaded.d.bSaveClick(dialogs);
+    loaded.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, dir.file("a.ks"));
     Doc again;
     load(again, dir.file("a.ks"));
@@ -246,7 +246,7 @@ TEST(RhymeKsFile, AFailedLoadChangesNothing)
 
         Doc doc;
         buildExample(doc);
-        doc.d.bCalcClick();
+        doc.d.compute();
         doc.d.saveFileName = "before.ks";
         doc.eYun.setText("typed");
         const Rows grid = cells(doc.d.sGrid);
@@ -285,7 +285,7 @@ TEST(RhymeKsFile, CancelledDialogsChangeNothing)
     buildExample(doc);
     const Rows grid = cells(doc.d.sGrid);
     common::ScriptedFileChooser cancel; // answers nothing to both dialogs
-    doc.d.bLoadClick(cancel);
+    doc.d.load(cancel);
     EXPECT_EQ(cells(doc.d.sGrid), grid);
     EXPECT_EQ(doc.d.nBzy, 2);
 }
@@ -296,23 +296,23 @@ TEST(RhymeKsFile, TheProposedNameIsKeptUntilNewAndIsNeverAPath)
     Doc doc;
     doc.bzy({"a/b", "c\\d"}).fbzy({"阳"});
     common::ScriptedFileChooser dialogs; // cancels
-    doc.d.bSaveClick(dialogs);
+    doc.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, "a_bc_d.ks");
     EXPECT_EQ(doc.d.saveFileName, "a_bc_d.ks");
 
     // A cancelled proposal stays, though the rhymes changed since.
     doc.bzy({"东"});
-    doc.d.bSaveClick(dialogs);
+    doc.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, "a_bc_d.ks");
 
     dialogs.savePath = dir.file("chosen.ks");
-    doc.d.bSaveClick(dialogs);
+    doc.d.save(dialogs);
     EXPECT_EQ(doc.d.saveFileName, dir.file("chosen.ks"));
-    doc.d.bSaveClick(dialogs);
+    doc.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, dir.file("chosen.ks"));
 
-    doc.d.bNewClick();
+    doc.d.newDocument();
     dialogs.savePath.reset();
-    doc.d.bSaveClick(dialogs);
+    doc.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, ".ks");
 }

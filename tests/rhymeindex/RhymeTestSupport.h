@@ -26,7 +26,7 @@ struct Doc {
     {
         for (const char* name : names) {
             eYun.setText(name);
-            d.bAddBzyClick();
+            d.addInGroupRhyme();
         }
         return *this;
     }
@@ -34,7 +34,7 @@ struct Doc {
     {
         for (const char* name : names) {
             eYun.setText(name);
-            d.bAddFbzyClick();
+            d.addOutOfGroupRhyme();
         }
         return *this;
     }
@@ -49,7 +49,7 @@ struct Doc {
     Doc& groups(std::initializer_list<std::vector<const char*>> rows)
     {
         for (const auto& values : rows) {
-            d.bAddGroupClick();
+            d.addGroup();
             for (std::size_t p = 0; p < values.size(); ++p)
                 d.sg.setCell(static_cast<int>(p) + 1, d.nGroup, values[p]);
         }

@@ -79,7 +79,7 @@ TEST(RhymeSheets, AnEmptyNameChangesNothingButTheFocus)
         const Rows sg = cells(doc.d.sg);
         const int focus = doc.eYun.focusCount;
         doc.eYun.setText("");
-        inGroup ? doc.d.bAddBzyClick() : doc.d.bAddFbzyClick();
+        inGroup ? doc.d.addInGroupRhyme() : doc.d.addOutOfGroupRhyme();
         EXPECT_EQ(cells(doc.d.sGrid), grid);
         EXPECT_EQ(cells(doc.d.sg), sg);
         EXPECT_EQ(doc.d.nBzy, 1);
@@ -95,7 +95,7 @@ TEST(RhymeSheets, NewEmptiesBothSheetsButNotTheEditBox)
     doc.grid({{1, 0, "99"}, {2, 1, "5"}});
     doc.d.saveFileName = "东冬.ks";
     doc.eYun.setText("typed");
-    doc.d.bNewClick();
+    doc.d.newDocument();
     const auto& d = doc.d;
     EXPECT_EQ(cells(d.sGrid), (Rows{{"", "", ""}, {"", "", ""}}));
     EXPECT_EQ(d.sGrid.fixedCols(), 2);
@@ -128,7 +128,7 @@ TEST(RhymeSheets, DeletingAnInGroupRhymeMovesEveryCellOfBothSheets)
     buildThreeAndOne(doc);
     doc.d.sGrid.selectCell(2, 2);
     EXPECT_EQ(doc.bDelete.caption, "删除\"冬\"");
-    doc.d.bDeleteClick();
+    doc.d.deleteRhyme();
     const auto& d = doc.d;
     EXPECT_EQ(d.nBzy, 2);
     EXPECT_EQ(d.nFbzy, 1);
@@ -164,7 +164,7 @@ TEST(RhymeSheets, DeletingTheFirstAndTheLastInGroupRhyme)
         Doc doc;
         buildThreeAndOne(doc);
         doc.d.sGrid.selectCell(2, c.row);
-        doc.d.bDeleteClick();
+        doc.d.deleteRhyme();
         EXPECT_EQ(cells(doc.d.sGrid), c.grid);
         EXPECT_EQ(cells(doc.d.sg), c.sg);
     }
@@ -177,7 +177,7 @@ TEST(RhymeSheets, DeletingTheLastRowMovesTheCurrentCellUpAndRenamesTheButton)
     doc.grid({{2, 2, "4"}, {2, 3, "7"}});
     const Rows sg = cells(doc.d.sg);
     doc.d.sGrid.selectCell(2, 3);
-    doc.d.bDeleteClick();
+    doc.d.deleteRhyme();
     EXPECT_EQ(doc.d.nFbzy, 1);
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "", "东"}, {"东", "", ""}, {"阳", "", "4"}}));
     EXPECT_EQ(cells(doc.d.sg), sg);
@@ -192,7 +192,7 @@ TEST(RhymeSheets, DeletingTheOnlyInGroupRhymeBeforeOutOfGroupRows)
     doc.bzy({"东"}).fbzy({"阳"});
     doc.grid({{2, 1, "3"}, {2, 2, "5"}});
     doc.d.sGrid.selectCell(2, 1);
-    doc.d.bDeleteClick();
+    doc.d.deleteRhyme();
     EXPECT_EQ(doc.d.nBzy, 0);
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "", ""}, {"阳", "", ""}}));
     EXPECT_EQ(cells(doc.d.sg), (Rows{{""}, {"合计"}}));
@@ -204,7 +204,7 @@ TEST(RhymeSheets, DeletingTheOnlyRhymeKeepsTheGrandTotalAndTheHeaders)
     Doc doc;
     doc.bzy({"东"});
     doc.grid({{1, 0, "6"}, {1, 1, "6"}, {2, 1, "3"}});
-    doc.d.bDeleteClick();
+    doc.d.deleteRhyme();
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "6", ""}, {"", "", ""}}));
     EXPECT_EQ(doc.d.sGrid.fixedCols(), 2);
     EXPECT_EQ(doc.d.sGrid.fixedRows(), 1);
@@ -215,9 +215,9 @@ TEST(RhymeSheets, DeleteOnASheetWithoutRhymesDoesNothing)
 {
     Doc doc;
     doc.bzy({"东"}).fbzy({"阳"});
-    doc.d.bNewClick();
+    doc.d.newDocument();
     doc.grid({{2, 1, "typed"}});
-    doc.d.bDeleteClick();
+    doc.d.deleteRhyme();
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "", ""}, {"", "", "typed"}}));
     EXPECT_EQ(doc.d.nBzy, 0);
     EXPECT_EQ(doc.d.nFbzy, 0);

@@ -35,8 +35,8 @@ TEST(RhymeTTest, TheListNamesTheInGroupRhymesOnly)
 {
     Doc doc;
     doc.bzy({"东", "冬"}).fbzy({"阳"});
-    EXPECT_EQ(doc.d.ts3Enter(), (std::vector<std::string>{"东", "冬"}));
-    EXPECT_TRUE(Doc().d.ts3Enter().empty());
+    EXPECT_EQ(doc.d.rhymeList(), (std::vector<std::string>{"东", "冬"}));
+    EXPECT_TRUE(Doc().d.rhymeList().empty());
 }
 
 TEST(RhymeTTest, WorkedExample)
@@ -57,7 +57,7 @@ TEST(RhymeTTest, WorkedExample)
         Doc doc;
         buildExample(doc, c.groups);
         common::MemoryMessageSink messages;
-        const std::optional<std::string> caption = doc.d.bCalc3Click(c.selected, messages);
+        const std::optional<std::string> caption = doc.d.tTest(c.selected, messages);
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.variance});
         EXPECT_EQ(caption, std::optional<std::string>(c.caption));
     }
@@ -71,12 +71,12 @@ TEST(RhymeTTest, NotExactlyTwoSelectedItemsAreRefused)
         Doc doc;
         buildExample(doc);
         common::MemoryMessageSink messages;
-        EXPECT_EQ(doc.d.bCalc3Click(selected, messages), std::nullopt);
+        EXPECT_EQ(doc.d.tTest(selected, messages), std::nullopt);
         EXPECT_EQ(messages.shown, std::vector<std::string>{"应该选择两个韵"});
     }
     Doc empty;
     common::MemoryMessageSink messages;
-    EXPECT_EQ(empty.d.bCalc3Click({}, messages), std::nullopt);
+    EXPECT_EQ(empty.d.tTest({}, messages), std::nullopt);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"应该选择两个韵"});
 }
 
@@ -136,7 +136,7 @@ TEST(RhymeTTest, FailuresStopTheTest)
         c.change(doc);
         common::MemoryMessageSink messages;
         try {
-            doc.d.bCalc3Click({0, 2}, messages);
+            doc.d.tTest({0, 2}, messages);
             ADD_FAILURE() << "no failure";
         } catch (const common::Failure& failure) {
             EXPECT_EQ(failure.message(), c.message);
@@ -153,7 +153,7 @@ TEST(RhymeTTest, TooFewGroupsShowNoVariance)
         buildExample(doc, groups);
         common::MemoryMessageSink messages;
         try {
-            doc.d.bCalc3Click({0, 2}, messages);
+            doc.d.tTest({0, 2}, messages);
             ADD_FAILURE() << "no failure";
         } catch (const common::Failure& failure) {
             EXPECT_EQ(failure.message(), "Invalid floating point operation");
@@ -173,7 +173,7 @@ TEST(RhymeTTest, EveryDataGroupCountsAlsoBeyondAHundred)
                     {"8", "0", "0", "1", "0", "7"}, {"12", "0", "0", "1", "0", "3"}});
     ASSERT_EQ(doc.d.nGroup, 104);
     common::MemoryMessageSink messages;
-    const auto caption = doc.d.bCalc3Click({0, 2}, messages);
+    const auto caption = doc.d.tTest({0, 2}, messages);
     const double v = static_cast<double>(0.1875L * 26 / 103);
     const double t = static_cast<double>((0.1875L - 0.5L) / std::sqrt(static_cast<long double>(v) / 104));
     EXPECT_EQ(messages.shown, std::vector<std::string>{common::FloatToStr(v)});

@@ -5,7 +5,6 @@
 
 #include "common/Sheet.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
