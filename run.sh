@@ -7,7 +7,9 @@ case "$tool" in
   KESTRUN3|kestrun|kestrun2) ;;
   *) echo "usage: ./run.sh KESTRUN3|kestrun|kestrun2" >&2; exit 2 ;;
 esac
-"$here/scripts/setup.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The first run installs what is missing and builds the programs (a few minutes).
+"$here/scripts/setup.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKESTRUN_TESTS=OFF -DKESTRUN_BENCH=OFF
 program="$here/build/bin/$tool"
 if [ ! -x "$program" ]; then
   echo "$tool has no window yet in this version of the suite." >&2

@@ -1,5 +1,6 @@
 #include "chisquare/Compute.h"
 
+#include "common/CountCell.h"
 #include "common/Extended.h"
 #include "common/FloatToStr.h"
 #include "common/Integers.h"
@@ -15,31 +16,10 @@ namespace {
 
 using common::Extended;
 
-bool isCleanCount(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// A cleaned count: digits only, so StrToInt fails on it only beyond 2147483647.
-// That failure belongs to the first pair that reads the cell, not to the cleaning:
-// kUnreadable marks it, and the pair reads the text again to fail with its message.
+// A cleaned count that StrToInt refuses (beyond 2147483647). That failure belongs
+// to the first pair that reads the cell, not to the cleaning: kUnreadable marks it,
+// and the pair reads the text again to fail with its message.
 constexpr std::int32_t kUnreadable = -1;
-
-std::int32_t readCleanCount(const std::string& digits)
-{
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > INT32_MAX)
-            return kUnreadable;
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 // The counts of the lower triangle, column by column, so that the pairs of one
 // rhyme read their cross counts in a row instead of one sheet row each.
@@ -62,17 +42,12 @@ private:
     std::vector<std::int32_t> values_;
 };
 
-// Every count cell keeps only its digits. Most cells of a sheet that was computed
-// before are clean already; leaving them alone saves a copy per cell.
+// Every count cell keeps only its digits, and its value is noted.
 void cleanCounts(common::Sheet& sheet, std::int32_t nYun, Counts& counts)
 {
     for (int r = 1; r <= nYun; ++r)
-        for (int c = 1; c <= r; ++c) {
-            const std::string& text = sheet.cell(c, r);
-            if (!isCleanCount(text))
-                sheet.setCell(c, r, common::KeepDigits(text));
-            counts.at(c, r) = readCleanCount(sheet.cell(c, r));
-        }
+        for (int c = 1; c <= r; ++c)
+            counts.at(c, r) = common::cleanCount(sheet, c, r).value_or(kUnreadable);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The ".ks3" file: line 1 the number of rhymes n, then the n names, then the count
 // cells of the lower triangle row by row ([1, 1]; [1, 2], [2, 2]; ...). The figures
 // are not kept: a load computes them again.
+#include "common/NameLines.h"
 #include "common/TextFile.h"
 
 #include <cstdint>
@@ -19,11 +20,8 @@ std::vector<std::string> ks3Lines(const common::Sheet& sheet, std::int32_t nYun)
 
 // A file read and checked, before the document is touched.
 struct Ks3Contents {
-    // The name lines read: at most line 1's count of them, fewer when the file ends
-    // first. Empty lines stay; they add no rhyme.
-    std::vector<std::string> nameLines;
-    // True when the file ended before line 1's count of names was read.
-    bool namesCutShort = false;
+    // At most line 1's count of name lines.
+    common::NameLines names;
     // Positioned on the first count line.
     common::LineReader counts;
 };

@@ -1,37 +1,12 @@
 #include "cli/Commands.h"
-#include "common/Controls.h"
-#include "common/Failure.h"
+#include "cli/LoadedDocument.h"
 #include "zheindex/Document.h"
-
-#include <algorithm>
-#include <ostream>
 
 namespace cli {
 
 int computeKs2(const std::string& file, SheetFormat format, std::ostream& out, std::ostream& err)
 {
-    // The window's load, answered without a screen: the open dialog gives the file.
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    zheindex::Document document(eYun, bDelete);
-    common::ScriptedFileChooser dialogs;
-    dialogs.openPath = file;
-
-    int code = 0;
-    try {
-        document.load(dialogs);
-    } catch (const common::Failure& failure) {
-        // The bare message, kept on one line: no full stop as the message box adds.
-        // A file with LF line ends puts its whole text into the line-1 message.
-        std::string message = failure.message();
-        std::replace(message.begin(), message.end(), '\n', ' ');
-        std::replace(message.begin(), message.end(), '\r', ' ');
-        err << message << '\n';
-        code = 1;
-    }
-    // Also after a failure: the sheet shows how far the load and computation got.
-    printSheet(document.sGrid, format, out);
-    return code;
+    return computeSheetOf<zheindex::Document>(file, format, out, err);
 }
 
 } // namespace cli

@@ -1,10 +1,10 @@
 #include "cli/Commands.h"
+#include "cli/LoadedDocument.h"
 #include "common/Controls.h"
 #include "common/Failure.h"
 #include "common/Integers.h"
 #include "rhymeindex/Document.h"
 
-#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,39 +12,7 @@
 
 namespace cli {
 
-namespace {
-
-// The bare message, kept on one line: no full stop as the message box adds.
-void printFailure(const common::Failure& failure, std::ostream& err)
-{
-    std::string message = failure.message();
-    std::replace(message.begin(), message.end(), '\n', ' ');
-    std::replace(message.begin(), message.end(), '\r', ' ');
-    err << message << '\n';
-}
-
-// The window's load, answered without a screen: the open dialog gives the file.
-struct LoadedKs {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    rhymeindex::Document document{eYun, bDelete};
-
-    // Prints the failure and returns false when the load stops.
-    bool load(const std::string& file, std::ostream& err)
-    {
-        common::ScriptedFileChooser dialogs;
-        dialogs.openPath = file;
-        try {
-            document.load(dialogs);
-            return true;
-        } catch (const common::Failure& failure) {
-            printFailure(failure, err);
-            return false;
-        }
-    }
-};
-
-} // namespace
+using LoadedKs = LoadedDocument<rhymeindex::Document>;
 
 int computeKs(const std::string& file, SheetFormat format, std::ostream& out, std::ostream& err)
 {

@@ -17,4 +17,11 @@ void showRowInDeleteButton(DeleteButton& button, const Sheet& sheet, int row)
     button.setCaption(caption);
 }
 
+void attachDeleteButton(DeleteButton& button, Sheet& sheet)
+{
+    sheet.onSelectCell = [&button, &sheet](int /*col*/, int row) { showRowInDeleteButton(button, sheet, row); };
+    button.setEnabled(true);
+    button.setCaption("删除");
+}
+
 } // namespace common

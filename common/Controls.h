@@ -45,6 +45,12 @@ public:
 // and reads "删除"; on row r it is enabled and names the text of [0, r] in quotes.
 void showRowInDeleteButton(DeleteButton& button, const Sheet& sheet, int row);
 
+// A document's delete button from the start: enabled and reading "删除"; from then
+// on its caption follows every move of the sheet's current cell by the rule above,
+// also the moves a shrink makes (the sheet fires its select event before the cell
+// moves). Both must outlive the sheet's use of the event.
+void attachDeleteButton(DeleteButton& button, Sheet& sheet);
+
 // In-memory controls.
 class MemoryEditBox : public EditBox {
 public:

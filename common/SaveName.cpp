@@ -1,8 +1,11 @@
 #include "common/SaveName.h"
 
+#include "common/Controls.h"
 #include "common/Sheet.h"
+#include "common/TextFile.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace common {
 
@@ -15,6 +18,18 @@ std::string proposedSaveName(const Sheet& sheet, int first, int last, std::strin
     std::replace(name.begin(), name.end(), '\\', '_');
     name += extension;
     return name;
+}
+
+void saveThroughDialog(FileChooser& dialogs, std::string& saveFileName, const Sheet& sheet, int nameCount,
+                       std::string_view extension, const std::function<std::vector<std::string>()>& lines)
+{
+    if (saveFileName.empty())
+        saveFileName = proposedSaveName(sheet, 1, nameCount, extension);
+    const std::optional<std::string> path = dialogs.chooseSaveFile(saveFileName);
+    if (!path)
+        return;
+    saveFileName = *path;
+    writeTextFile(*path, lines());
 }
 
 } // namespace common

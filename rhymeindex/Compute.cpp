@@ -4,6 +4,7 @@
 // expect, times 100, truncated.
 #include "rhymeindex/Document.h"
 
+#include "common/CountCell.h"
 #include "common/Extended.h"
 #include "common/Integers.h"
 
@@ -17,28 +18,6 @@ namespace rhymeindex {
 namespace {
 
 constexpr std::int64_t kNotInt32 = -1;
-
-bool allDigits(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// The value StrToInt gives a digit string, or kNotInt32 where it would fail.
-std::int64_t digitValue(const std::string& digits)
-{
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > INT32_MAX)
-            return kNotInt32;
-    }
-    return value;
-}
 
 // The cleaned counts, read once. The index loop reads the same cells again and again
 // (every diagonal cell n - 1 times); nothing writes them meanwhile, so one reading gives
@@ -75,14 +54,7 @@ private:
 // Reduces the cell to its digits (an empty or digit-free cell to "0") and notes its value.
 void clean(common::Sheet& sheet, Counts& counts, int row, int q)
 {
-    const std::string& text = sheet.cell(q + 1, row);
-    if (allDigits(text)) {
-        counts.set(row, q, digitValue(text));
-        return;
-    }
-    std::string digits = common::KeepDigits(text);
-    counts.set(row, q, digitValue(digits));
-    sheet.setCell(q + 1, row, std::move(digits));
+    counts.set(row, q, common::cleanCount(sheet, q + 1, row).value_or(kNotInt32));
 }
 
 } // namespace

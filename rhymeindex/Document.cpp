@@ -7,11 +7,8 @@ namespace rhymeindex {
 Document::Document(common::EditBox& eYun, common::DeleteButton& bDelete)
     : eYun_(eYun), bDelete_(bDelete)
 {
-    // The delete caption follows every move of sGrid's current cell, also the moves
-    // a shrink makes; the sheet fires the event before the cell moves.
-    sGrid.onSelectCell = [this](int col, int row) { selectCell(col, row); };
-    bDelete_.setEnabled(true);
-    bDelete_.setCaption("删除");
+    // The delete button follows sGrid's rows; sg has none to delete through it.
+    common::attachDeleteButton(bDelete_, sGrid);
     sg.setCell(0, 1, "合计");
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/Failure.h"
 #include "common/Integers.h"
+#include "common/NameLines.h"
 #include "common/SaveName.h"
 #include "common/TextFile.h"
 
@@ -51,37 +52,11 @@ std::string tooManyMessage(const char* what, std::int64_t limit, const char* uni
     return std::string("文件中的") + what + "超过 " + common::IntToStr(limit) + " " + unit + "，无法载入";
 }
 
-// The name lines of one part of the file, as far as the file has them.
-struct NameLines {
-    std::vector<std::string> lines;
-    // The file ended before the count of names was read: every further name line
-    // would have been empty.
-    bool cutShort = false;
-    std::int32_t rhymes = 0; // the non-empty lines: the rhymes they add
-};
-
-NameLines readNames(common::LineReader& reader, std::int32_t count, std::int32_t limit, const char* what)
-{
-    NameLines names;
-    for (std::int32_t i = 0; i < count; ++i) {
-        // Past the end every line is empty and adds nothing: stopping here keeps a
-        // huge count in the file from costing more than the file's own lines.
-        if (reader.atEnd()) {
-            names.cutShort = true;
-            break;
-        }
-        names.lines.push_back(reader.next());
-        if (!names.lines.back().empty() && ++names.rhymes > limit)
-            throw common::Failure(tooManyMessage(what, limit, "个"));
-    }
-    return names;
-}
-
 // A file read and checked before the document is touched: everything that can go
 // wrong with the file itself goes wrong in here.
 struct KsContents {
-    NameLines bzy;
-    NameLines fbzy;
+    common::NameLines bzy;
+    common::NameLines fbzy;
     std::vector<std::string> counts; // in-group, then out-of-group counts
     std::int32_t groups = 0;
     common::LineReader values;       // positioned on the first group value
@@ -92,13 +67,13 @@ KsContents readKs(const std::string& path)
     common::LineReader reader = common::readTextFile(path, common::LineEnd::CR);
     const std::int32_t n = common::StrToInt(reader.next());
     const std::int32_t m = common::StrToInt(reader.next());
-    NameLines bzy = readNames(reader, n, kMaxBzy, "本辙韵");
-    NameLines fbzy = readNames(reader, m, kMaxFbzy, "非本辙韵");
+    common::NameLines bzy = common::readNameLines(reader, n, kMaxBzy, tooManyMessage("本辙韵", kMaxBzy, "个"));
+    common::NameLines fbzy = common::readNameLines(reader, m, kMaxFbzy, tooManyMessage("非本辙韵", kMaxFbzy, "个"));
 
     // The count lines follow the rhymes the names really add, which is what puts
     // the line of G where the load will look for it.
-    const std::int64_t pairs = pairColumn(bzy.rhymes, bzy.rhymes);
-    const std::int64_t countLines = pairs + static_cast<std::int64_t>(fbzy.rhymes) * bzy.rhymes;
+    const std::int64_t pairs = pairColumn(bzy.nonEmpty, bzy.nonEmpty);
+    const std::int64_t countLines = pairs + static_cast<std::int64_t>(fbzy.nonEmpty) * bzy.nonEmpty;
     std::vector<std::string> counts(static_cast<std::size_t>(countLines));
     for (auto& line : counts) {
         if (reader.atEnd())
@@ -117,15 +92,8 @@ KsContents readKs(const std::string& path)
 
 void Document::save(common::FileChooser& dialogs)
 {
-    // A name once proposed or chosen stays, even when the rhymes change later.
-    if (saveFileName.empty())
-        saveFileName = common::proposedSaveName(sGrid, 1, nBzy, ".ks");
-    const std::optional<std::string> path = dialogs.chooseSaveFile(saveFileName);
-    if (!path)
-        return;
-    saveFileName = *path;
-    // writeTextFile replaces the old file only once the new one is complete.
-    common::writeTextFile(*path, ksLines(*this));
+    // The name proposed joins the in-group rhymes only.
+    common::saveThroughDialog(dialogs, saveFileName, sGrid, nBzy, ".ks", [this] { return ksLines(*this); });
 }
 
 void Document::load(common::FileChooser& dialogs)
@@ -139,24 +107,8 @@ void Document::load(common::FileChooser& dialogs)
     saveFileName = *path;
 
     // The sheets are rebuilt the way the user builds them: name into the edit box, add.
-    // The names the file lacks would each be an empty line: one empty add leaves the
-    // edit box as all of them would.
-    for (std::string& name : contents.bzy.lines) {
-        eYun_.setText(std::move(name));
-        addInGroupRhyme();
-    }
-    if (contents.bzy.cutShort) {
-        eYun_.setText("");
-        addInGroupRhyme();
-    }
-    for (std::string& name : contents.fbzy.lines) {
-        eYun_.setText(std::move(name));
-        addOutOfGroupRhyme();
-    }
-    if (contents.fbzy.cutShort) {
-        eYun_.setText("");
-        addOutOfGroupRhyme();
-    }
+    common::addNameLines(contents.bzy, eYun_, [this] { addInGroupRhyme(); });
+    common::addNameLines(contents.fbzy, eYun_, [this] { addOutOfGroupRhyme(); });
 
     std::size_t line = 0;
     for (int r = 1; r <= nBzy; ++r)

@@ -1,5 +1,6 @@
 #include "zheindex/Compute.h"
 
+#include "common/CountCell.h"
 #include "common/Extended.h"
 #include "common/FloatToStr.h"
 #include "common/Integers.h"
@@ -16,26 +17,13 @@ namespace {
 
 using common::Extended;
 
-bool isCleanCount(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// Every count cell keeps only its digits. Most cells of a sheet that was computed
-// before are clean already; leaving them alone saves a copy per cell.
+// Every count cell keeps only its digits. The values are read later, in the order
+// in which a count out of range must fail.
 void cleanCounts(common::Sheet& sheet, std::int32_t nZhe)
 {
     for (int r = 1; r <= nZhe; ++r)
-        for (int j = 2; j <= r + 1; ++j) {
-            const std::string& text = sheet.cell(j, r);
-            if (!isCleanCount(text))
-                sheet.setCell(j, r, common::KeepDigits(text));
-        }
+        for (int j = 2; j <= r + 1; ++j)
+            common::cleanCount(sheet, j, r);
 }
 
 // The counts of the lower triangle and the diagonal, each read from its cell once.

@@ -2,6 +2,7 @@
 // The ".ks2" file: line 1 the number of zhe n, line 2 the total character count,
 // then the n names, then the count cells row by row ([2, 1]; [2, 2], [3, 2]; ...).
 // Totals and indexes are not kept: a load computes them again.
+#include "common/NameLines.h"
 #include "common/TextFile.h"
 
 #include <cstdint>
@@ -22,11 +23,8 @@ struct Ks2Contents {
     std::int32_t nZzs = 0;
     // Line 2 as it stands in the file, blanks and all: [1, 0] shows it.
     std::string totalLine;
-    // The name lines read: at most line 1's count of them, fewer when the file ends
-    // first. Empty lines stay; they add no zhe.
-    std::vector<std::string> nameLines;
-    // True when the file ended before line 1's count of names was read.
-    bool namesCutShort = false;
+    // At most line 1's count of name lines.
+    common::NameLines names;
     // Positioned on the first count line.
     common::LineReader counts;
 };

@@ -125,8 +125,9 @@ TEST_F(Kestrun3Test, TheWindowIsLaidOutAsDesigned)
                             Expect{form->bCalc, {496, 248, 89, 25}, "计算"},
                             Expect{form->bDelete, {496, 144, 89, 25}, "删除"}}) {
         EXPECT_EQ(e.w->geometry(), e.geometry) << e.w->metaObject()->className();
-        if (e.caption)
+        if (e.caption) {
             EXPECT_EQ(static_cast<QPushButton*>(e.w)->text(), QString::fromUtf8(e.caption));
+        }
     }
     // The focus starts on bExit and Tab walks the controls in their order.
     QWidget* expected[] = {form->bExit, form->sGrid, form->bNew,  form->bLoad,  form->bSave,

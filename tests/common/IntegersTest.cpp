@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -128,6 +129,57 @@ TEST(KeepDigits, KeepsOnlyAsciiDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(common::KeepDigits(c.text), c.digits) << "text '" << c.text << "'";
+}
+
+// The computations' fast path: a cell that KeepDigits would leave as it is, and its
+// value without the parse. Both must agree with KeepDigits and StrToInt exactly, or
+// a computed sheet would differ from one computed cell by cell.
+TEST(DigitsOnly, MatchesWhatKeepDigitsLeavesAlone)
+{
+    const struct {
+        const char* text;
+        bool digitsOnly;
+    } cases[] = {
+        {"", false},  // KeepDigits makes "0" of it
+        {"0", true},
+        {"007", true},
+        {"2147483648", true},
+        {"99999999999999999999", true},
+        {" 1", false},
+        {"1 ", false},
+        {"+1", false},
+        {"-1", false},
+        {"1.5", false},
+        {"/", false},  // just below '0'
+        {":", false},  // just above '9'
+        {"\xEF\xBC\x91", false},  // full-width 1
+        {"3\xEF\xBC\x92", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::isDigitsOnly(c.text), c.digitsOnly) << "text '" << c.text << "'";
+        EXPECT_EQ(common::KeepDigits(c.text) == c.text, c.digitsOnly) << "text '" << c.text << "'";
+    }
+}
+
+TEST(DigitsValue, GivesStrToIntsValueOrNothingWhereItRefuses)
+{
+    const char* const cases[] = {
+        "0", "7", "0000000000012", "2147483647", "02147483647", "000000000000000000002147483647",
+        "2147483648", "2147483650", "4294967296", "9999999999", "18446744073709551616",
+        "99999999999999999999999999999999",
+    };
+    for (const char* text : cases) {
+        const std::optional<std::int32_t> value = common::digitsValue(text);
+        try {
+            const std::int32_t parsed = common::StrToInt(text);
+            ASSERT_TRUE(value.has_value()) << "text '" << text << "'";
+            EXPECT_EQ(*value, parsed) << "text '" << text << "'";
+        } catch (const Failure&) {
+            EXPECT_FALSE(value.has_value()) << "text '" << text << "' gave " << *value;
+        }
+    }
+    EXPECT_EQ(common::digitsValue("2147483647"), 2147483647);
+    EXPECT_EQ(common::digitsValue("2147483648"), std::nullopt);
 }
 
 struct ArithmeticCase {

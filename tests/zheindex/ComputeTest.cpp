@@ -9,8 +9,6 @@
 
 namespace {
 
-using Rows = std::vector<std::string>;
-
 std::string failureOf(zheindex::Document& doc)
 {
     try {

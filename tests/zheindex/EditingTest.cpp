@@ -9,8 +9,6 @@
 
 namespace {
 
-using Rows = std::vector<std::string>;
-
 TEST_F(ZheTest, StartsAsTheEmptyThreeByTwoSheet)
 {
     EXPECT_EQ(rows(), (Rows{"||", "||"}));

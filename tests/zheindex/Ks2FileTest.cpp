@@ -14,7 +14,6 @@
 
 namespace {
 
-using Rows = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 // The worked example as the file holds it, names in GBK.

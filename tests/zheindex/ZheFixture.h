@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// A sheet's rows, each its cells joined by "|".
+using Rows = std::vector<std::string>;
+
 class ZheTest : public ::testing::Test {
 protected:
     void addNames(std::initializer_list<const char*> names)
@@ -44,9 +47,9 @@ protected:
     }
 
     // Every row of the sheet, its cells joined by "|".
-    std::vector<std::string> rows() const
+    Rows rows() const
     {
-        std::vector<std::string> all;
+        Rows all;
         for (int r = 0; r < doc.sGrid.rowCount(); ++r) {
             std::string line;
             for (int c = 0; c < doc.sGrid.colCount(); ++c)
@@ -62,7 +65,7 @@ protected:
 };
 
 // The worked example after its computation.
-inline const std::vector<std::string> kExampleComputed = {
+inline const Rows kExampleComputed = {
     "|300|甲|乙|丙",
     "甲|78|30|0|1.1",
     "乙|53|0|25|0.3",

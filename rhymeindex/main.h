@@ -1,0 +1,119 @@
+#pragma once
+// kestrun's main window: three pages over one document (rhymeindex/Document.h).
+//   "整体数据"  the overall sheet sGrid with the rhyme, compute and file commands,
+//   "分组数据"  the group sheet sg with the data-group commands,
+//   "T检验"     the list of in-group rhymes and the T test.
+// Every handler runs its command at the event boundary, where a failure is caught
+// and shown; no failure closes the window.
+#include "rhymeindex/Document.h"
+#include "common/ui/Anchors.h"
+#include "common/ui/AutoSizeLabel.h"
+#include "common/ui/Controls.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/PageControl.h"
+#include "common/ui/StringGrid.h"
+#include "common/ui/ToggleListBox.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kesui {
+class WindowKeys;
+}
+
+namespace rhymeindex {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The dialogs, the failure box and the plain message box default to the real
+    // ones; a test hands in its own. Whatever is handed in must outlive the window.
+    explicit TForm1(common::FileChooser* dialogs = nullptr, kesui::FailureSink* failures = nullptr,
+                    common::MessageSink* messages = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Document& document() { return *document_; }
+
+    // The controls, page by page; the two dialogs are the file choosers in use.
+    kesui::PageControl* pc = nullptr;
+    QWidget* ts1 = nullptr;
+    QPushButton* bNew = nullptr;
+    kesui::StringGrid* sGrid = nullptr;
+    QPushButton* bLoad = nullptr;
+    QPushButton* bSave = nullptr;
+    QPushButton* bExit = nullptr;
+    QPushButton* bAddBzy = nullptr;
+    QLineEdit* eYun = nullptr;
+    QPushButton* bAddFbzy = nullptr;
+    QPushButton* bCalc = nullptr;
+    QPushButton* bDelete = nullptr;
+    common::FileChooser* SaveDialog1 = nullptr;
+    common::FileChooser* OpenDialog1 = nullptr;
+    QWidget* ts2 = nullptr;
+    kesui::StringGrid* sg = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* bAddGroup = nullptr;
+    QPushButton* bDelGroup = nullptr;
+    QPushButton* bCalc2 = nullptr;
+    QWidget* ts3 = nullptr;
+    kesui::ToggleListBox* lbYun = nullptr;
+    kesui::AutoSizeLabel* Label1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* bCalc3 = nullptr;
+    kesui::AutoSizeLabel* lResult = nullptr;
+
+    void FormCreate();
+    void bNewClick();
+    void bLoadClick();
+    void bSaveClick();
+    void bAddBzyClick();
+    void bAddFbzyClick();
+    void bDeleteClick();
+    void bCalcClick();
+    void sGridSelectCell(int col, int row);
+    void sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
+    void bAddGroupClick();
+    void bDelGroupClick();
+    void bCalc2Click();
+    void sgDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
+    void ts3Enter();
+    void bCalc3Click();
+    void bExitClick();
+
+signals:
+    // A quit button was clicked: the application has been told to end.
+    void exitRequested();
+
+private:
+    // The document saves through SaveDialog1 and loads through OpenDialog1.
+    class DialogPair : public common::FileChooser {
+    public:
+        explicit DialogPair(TForm1& form) : form_(form) {}
+        std::optional<std::string> chooseSaveFile(const std::string& proposed) override;
+        std::optional<std::string> chooseOpenFile() override;
+
+    private:
+        TForm1& form_;
+    };
+
+    void run(const std::function<void()>& command);
+
+    std::unique_ptr<kesui::LineEditBox> eYunBox_;
+    std::unique_ptr<kesui::PushDeleteButton> bDeleteBox_;
+    std::unique_ptr<Document> document_;
+    std::unique_ptr<common::FileChooser> ownSaveDialog_;
+    std::unique_ptr<common::FileChooser> ownOpenDialog_;
+    std::unique_ptr<kesui::MessageBoxes> ownBoxes_;
+    DialogPair dialogs_{*this};
+    kesui::FailureSink* failures_ = nullptr;
+    common::MessageSink* messages_ = nullptr;
+    kesui::Anchors anchors_;
+    kesui::WindowKeys* keys_ = nullptr;
+};
+
+} // namespace rhymeindex

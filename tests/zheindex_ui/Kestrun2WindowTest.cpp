@@ -1,0 +1,578 @@
+#include "zheindex/main2.h"
+
+#include "common/Controls.h"
+#include "common/Failure.h"
+#include "common/ui/Application.h"
+#include "common/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using zheindex::TForm1;
+
+namespace {
+
+const QColor kCyan(240, 255, 255);
+
+// Answers the next modal dialog of the given kind once it is up, from inside its
+// own event loop; one that never comes, or never closes, fails the test instead of
+// hanging it.
+template <typename Dialog>
+void answerNext(std::function<void(Dialog*)> answer, int attempts = 300)
+{
+    QTimer::singleShot(10, [answer, attempts] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            QPointer<Dialog> guard(dialog);
+            QTimer::singleShot(10000, [guard] {
+                if (guard && guard->isVisible()) {
+                    ADD_FAILURE() << "the dialog did not close";
+                    guard->close();
+                }
+            });
+            answer(dialog);
+        } else if (attempts > 0) {
+            answerNext<Dialog>(answer, attempts - 1);
+        } else {
+            ADD_FAILURE() << "no dialog came up";
+        }
+    });
+}
+
+class Kestrun2Test : public ::testing::Test {
+protected:
+    void SetUp() override { open(&dialogs, &failures); }
+
+    // nullptr for either gives the window its real dialogs or message boxes.
+    void open(common::FileChooser* chooser, kesui::FailureSink* sink)
+    {
+        form.reset();
+        form = std::make_unique<TForm1>(chooser, sink);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    common::Sheet& sheet() { return form->document().sGrid; }
+
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // What an input method hands the edit box when the user picks characters.
+    void commit(QWidget* target, const QString& text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(target, &event);
+    }
+
+    // Into the edit box, over whatever it holds.
+    void clearEditBox()
+    {
+        click(form->eYun);
+        QTest::keyClick(form->eYun, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form->eYun, Qt::Key_Backspace);
+    }
+
+    // A name typed into the edit box, then "增加辙".
+    void addZhe(const QString& name)
+    {
+        clearEditBox();
+        commit(form->eYun, name);
+        click(form->bAddZhe);
+    }
+
+    // The total character count typed into the edit box, then "输入总字次".
+    void enterTotal(const char* digits)
+    {
+        clearEditBox();
+        QTest::keyClicks(form->eYun, digits);
+        click(form->bzzs);
+    }
+
+    QPoint cellCentre(int col, int row)
+    {
+        const auto r = form->sGrid->cellRect(col, row);
+        EXPECT_TRUE(r.has_value()) << col << "," << row;
+        return r ? QPoint((r->left + r->right) / 2, (r->top + r->bottom) / 2) : QPoint();
+    }
+
+    void clickCell(int col, int row, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(form->sGrid->viewport(), Qt::LeftButton, mods, cellCentre(col, row));
+    }
+
+    // Keys go where the focus is, as a user's do: the first one opens the cell
+    // editor, which then takes the rest.
+    void typeKeys(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+    }
+
+    void typeCell(int col, int row, const char* text)
+    {
+        clickCell(col, row);
+        typeKeys(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // The sheet of the worked example, typed in: 甲, 乙, 丙, a total character count
+    // of 300 and the six counts (one of them sloppy), not yet computed.
+    void typeWorkedExample()
+    {
+        addZhe(QStringLiteral("甲"));
+        addZhe(QStringLiteral("乙"));
+        addZhe(QStringLiteral("丙"));
+        enterTotal("300");
+        // Down the first count column with the arrow keys, then the rest.
+        clickCell(2, 1);
+        typeKeys("30");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        typeKeys("0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        typeKeys("18");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        typeCell(3, 2, "25x");
+        typeCell(3, 3, "3");
+        typeCell(4, 3, "22");
+    }
+
+    // Runs the application's event loop while `action` happens; true when the tool
+    // ended (the loop stopped with exit code 0) within a few seconds.
+    bool endsTheTool(const std::function<void()>& action)
+    {
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        deadline.start(3000);
+        QTimer::singleShot(0, action);
+        return QCoreApplication::exec() == 0;
+    }
+
+    // The cell's rectangle in the coordinates of a grab of the grid widget.
+    QRect cellInGrab(int col, int row)
+    {
+        const auto r = form->sGrid->cellRect(col, row);
+        EXPECT_TRUE(r.has_value()) << col << "," << row;
+        if (!r)
+            return {};
+        const QPoint topLeft = form->sGrid->viewport()->mapTo(form->sGrid, QPoint(r->left, r->top));
+        return QRect(topLeft, QSize(r->right - r->left, r->bottom - r->top));
+    }
+
+    // A pixel of the cell's background: near its left edge, clear of the header
+    // edges and the focus rectangle, left of any right-aligned or centred text.
+    QColor backgroundPixel(const QImage& image, int col, int row)
+    {
+        return QColor(image.pixel(cellInGrab(col, row).topLeft() + QPoint(4, 9)));
+    }
+
+    // The first column, counted from the cell's left edge, that carries text ink on
+    // the given background; -1 for none. The outermost pixels hold the header
+    // edges and the focus rectangle, and stay out of the search.
+    int firstInk(const QImage& image, int col, int row, const QColor& background)
+    {
+        const QRect cell = cellInGrab(col, row);
+        for (int dx = 1; dx < cell.width() - 1; ++dx)
+            for (int dy = 2; dy < cell.height() - 2; ++dy)
+                if (QColor(image.pixel(cell.left() + dx, cell.top() + dy)) != background)
+                    return dx;
+        return -1;
+    }
+
+    common::ScriptedFileChooser dialogs;
+    kesui::MemoryFailureSink failures;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(Kestrun2Test, TheWindowIsLaidOutAsDesigned)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tavrisk (辙离合指数)"));
+    EXPECT_EQ(form->size(), QSize(593, 425));
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_LE(std::abs(form->x() - (area.left() + (area.width() - 593) / 2)), 1);
+    EXPECT_LE(std::abs(form->y() - (area.top() + (area.height() - 425) / 2)), 1);
+
+    struct Expect {
+        QWidget* w;
+        QRect geometry;
+        const char* caption;
+    };
+    const QFont song = kesui::songFont(12);
+    // In creation order, which is also the order in which they lie on each other.
+    const Expect controls[] = {{form->bNew, {496, 8, 89, 25}, "新建"},
+                               {form->sGrid, {9, 8, 472, 409}, nullptr},
+                               {form->bLoad, {496, 32, 89, 25}, "取盘"},
+                               {form->bSave, {496, 56, 89, 25}, "存盘"},
+                               {form->bExit, {496, 392, 89, 25}, "退出"},
+                               {form->bAddZhe, {496, 120, 89, 25}, "增加辙"},
+                               {form->eYun, {496, 96, 89, 20}, nullptr},
+                               {form->bCalc, {496, 248, 89, 25}, "计算"},
+                               {form->bDelete, {496, 144, 89, 25}, "删除"},
+                               {form->bzzs, {496, 168, 89, 25}, "输入总字次"}};
+    QList<QWidget*> stacking;
+    for (QObject* child : form->children())
+        if (child->isWidgetType())
+            stacking.append(static_cast<QWidget*>(child));
+    qsizetype below = -1;
+    for (const Expect& e : controls) {
+        SCOPED_TRACE(e.caption ? e.caption : e.w->metaObject()->className());
+        EXPECT_EQ(e.w->geometry(), e.geometry);
+        if (e.caption) {
+            EXPECT_EQ(static_cast<QPushButton*>(e.w)->text(), QString::fromUtf8(e.caption));
+        }
+        EXPECT_EQ(e.w->font().family(), song.family());
+        EXPECT_EQ(e.w->font().pixelSize(), 12);
+        EXPECT_GT(stacking.indexOf(e.w), below);
+        below = stacking.indexOf(e.w);
+    }
+    EXPECT_TRUE(form->eYun->text().isEmpty());
+    EXPECT_TRUE(form->bDelete->isEnabled());
+    EXPECT_TRUE(form->bCalc->isDefault());
+
+    // The grid: the empty sheet of 3 x 2 with two header columns and one header row.
+    EXPECT_EQ(sheet().colCount(), 3);
+    EXPECT_EQ(sheet().rowCount(), 2);
+    EXPECT_EQ(sheet().fixedCols(), 2);
+    EXPECT_EQ(sheet().fixedRows(), 1);
+    EXPECT_EQ(form->sGrid->defaultColWidth(), 50);
+    EXPECT_EQ(form->sGrid->defaultRowHeight(), 18);
+    EXPECT_TRUE(form->sGrid->editing());
+    EXPECT_TRUE(form->sGrid->rangeSelect());
+    EXPECT_EQ(form->document().nZhe, 0);
+    EXPECT_EQ(form->document().nZzs, 0);
+
+    // The focus starts on the grid and Tab walks the controls in their order.
+    QWidget* tabOrder[] = {form->sGrid,   form->bNew,  form->bLoad, form->bSave,   form->eYun, form->bAddZhe,
+                           form->bCalc,   form->bExit, form->bDelete, form->bzzs, form->sGrid};
+    for (QWidget* w : tabOrder) {
+        EXPECT_EQ(QApplication::focusWidget(), w) << w->metaObject()->className();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+TEST_F(Kestrun2Test, EnterAtStartOpensTheEditorOnTheFirstCellInsteadOfComputing)
+{
+    QSignalSpy computed(form->bCalc, &QPushButton::clicked);
+    ASSERT_EQ(QApplication::focusWidget(), form->sGrid);
+    QTest::keyClick(form->sGrid, Qt::Key_Return);
+    EXPECT_TRUE(form->sGrid->isEditing());
+    EXPECT_EQ(sheet().col(), 2);
+    EXPECT_EQ(sheet().row(), 1);
+    typeKeys("7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(form->sGrid->isEditing());
+    EXPECT_EQ(sheet().cell(2, 1), "7");
+    EXPECT_EQ(computed.count(), 0);
+}
+
+TEST_F(Kestrun2Test, EnterInTheEditBoxComputesAndKeepsTheName)
+{
+    addZhe(QStringLiteral("甲"));
+    addZhe(QStringLiteral("乙"));
+    typeCell(2, 1, "4");
+    typeCell(2, 2, "1");
+    typeCell(3, 2, "2");
+    click(form->eYun);
+    commit(form->eYun, QStringLiteral("丙"));
+    QSignalSpy computed(form->bCalc, &QPushButton::clicked);
+    QTest::keyClick(form->eYun, Qt::Key_Return);
+    EXPECT_EQ(computed.count(), 1);
+    EXPECT_EQ(sheet().cell(1, 1), "9");
+    EXPECT_EQ(sheet().cell(1, 2), "5");
+    EXPECT_EQ(form->eYun->text(), QStringLiteral("丙"));
+    EXPECT_EQ(form->document().nZhe, 2);
+    EXPECT_TRUE(failures.shown.empty());
+}
+
+TEST_F(Kestrun2Test, EscEndsTheToolFromAnyControl)
+{
+    for (QWidget* w : {static_cast<QWidget*>(form->sGrid), static_cast<QWidget*>(form->bNew),
+                       static_cast<QWidget*>(form->bLoad), static_cast<QWidget*>(form->bSave),
+                       static_cast<QWidget*>(form->eYun), static_cast<QWidget*>(form->bAddZhe),
+                       static_cast<QWidget*>(form->bCalc), static_cast<QWidget*>(form->bExit),
+                       static_cast<QWidget*>(form->bDelete), static_cast<QWidget*>(form->bzzs)}) {
+        w->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        EXPECT_TRUE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }))
+            << w->metaObject()->className() << " " << w->property("text").toString().toStdString();
+    }
+
+    // While a cell is being edited the key goes to the editor, and still ends the tool.
+    clickCell(2, 1);
+    QTest::keyClick(form->sGrid, Qt::Key_5);
+    ASSERT_TRUE(form->sGrid->isEditing());
+    EXPECT_TRUE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
+
+    // Without Esc the loop runs on: the check above can fail.
+    EXPECT_FALSE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape, Qt::ShiftModifier); }));
+
+    EXPECT_TRUE(endsTheTool([this] { click(form->bExit); }));
+    EXPECT_TRUE(endsTheTool([this] { form->close(); }));
+}
+
+TEST_F(Kestrun2Test, WideningTheWindowMovesAllButBNew)
+{
+    form->resize(693, 425);
+    EXPECT_EQ(form->sGrid->geometry(), QRect(9, 8, 572, 409));
+    EXPECT_EQ(form->bNew->geometry(), QRect(496, 8, 89, 25));
+    struct Moved {
+        QWidget* w;
+        int top;
+    };
+    for (const Moved& m : {Moved{form->bLoad, 32}, Moved{form->bSave, 56}, Moved{form->eYun, 96},
+                           Moved{form->bAddZhe, 120}, Moved{form->bCalc, 248}, Moved{form->bExit, 392},
+                           Moved{form->bDelete, 144}, Moved{form->bzzs, 168}})
+        EXPECT_EQ(m.w->pos(), QPoint(596, m.top)) << m.w->property("text").toString().toStdString();
+    // The grid now lies over bNew.
+    QWidget* onTop = form->childAt(form->bNew->geometry().center());
+    EXPECT_TRUE(onTop == form->sGrid || form->sGrid->isAncestorOf(onTop));
+
+    // Taller: only bExit and the grid's bottom follow.
+    form->resize(593, 525);
+    EXPECT_EQ(form->bExit->pos(), QPoint(496, 492));
+    EXPECT_EQ(form->sGrid->geometry(), QRect(9, 8, 472, 509));
+    EXPECT_EQ(form->bzzs->pos(), QPoint(496, 168));
+}
+
+TEST_F(Kestrun2Test, AWholePieceOfWorkTypedAsAUserDoesIt)
+{
+    addZhe(QStringLiteral("甲"));
+    addZhe(QStringLiteral("乙"));
+    addZhe(QStringLiteral("丙"));
+    EXPECT_EQ(sheet().colCount(), 5);
+    EXPECT_EQ(sheet().rowCount(), 4);
+    EXPECT_TRUE(form->eYun->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), form->eYun);
+
+    enterTotal("300");
+    EXPECT_EQ(sheet().cell(1, 0), "300");
+    EXPECT_EQ(form->document().nZzs, 300);
+    EXPECT_EQ(form->eYun->text(), "300");
+    EXPECT_EQ(QApplication::focusWidget(), form->bzzs);
+
+    clickCell(2, 1);
+    typeKeys("30");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    typeKeys("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    typeKeys("18");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeCell(3, 2, "25x");
+    typeCell(3, 3, "3");
+    typeCell(4, 3, "22");
+    typeCell(4, 1, "9.9"); // an old index, to be replaced
+    EXPECT_EQ(sheet().cell(2, 3), "18");
+    EXPECT_EQ(sheet().cell(3, 2), "25x");
+    EXPECT_EQ(form->bDelete->text(), QStringLiteral("删除\"甲\""));
+
+    click(form->bCalc);
+    EXPECT_TRUE(failures.shown.empty());
+    const std::vector<std::vector<std::string>> expected = {{"", "300", "甲", "乙", "丙"},
+                                                            {"甲", "78", "30", "0", "1.1"},
+                                                            {"乙", "53", "0", "25", "0.3"},
+                                                            {"丙", "65", "18", "3", "22"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(sheet().cell(c, r), expected[r][c]) << "[" << c << ", " << r << "]";
+
+    clickCell(3, 2);
+    EXPECT_EQ(form->bDelete->text(), QStringLiteral("删除\"乙\""));
+
+    QDir().mkpath(KES_SHOTS);
+    EXPECT_TRUE(form->grab().save(KES_SHOTS "/kestrun2.png"));
+}
+
+TEST_F(Kestrun2Test, CellsArePaintedByTheirPlace)
+{
+    typeWorkedExample();
+    click(form->bCalc);
+    addZhe(QStringLiteral("丁")); // its index cells in the upper triangle stay empty
+    ASSERT_EQ(sheet().cell(4, 1), "1.1");
+    ASSERT_EQ(sheet().cell(5, 3), "");
+    click(form->eYun); // the grid without the focus: no focused cell
+
+    const QPalette& pal = form->sGrid->palette();
+    const QColor face = pal.color(QPalette::Button);
+    const QColor base = pal.color(QPalette::Base);
+    QImage image = form->sGrid->grab().toImage();
+
+    // Where the text starts: a text of L bytes is 6 L pixels wide, right-aligned
+    // ones end 3 pixels before the cell's right edge, centred ones sit in the middle.
+    const auto right = [](int bytes) { return 50 - 3 - 6 * bytes; };
+    const auto centred = [](int bytes) { return (50 - 6 * bytes) / 2; };
+    struct Case {
+        int col, row;
+        QColor background;
+        int textStart;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, 0, face, right(3), "the total character count"},
+        {2, 0, face, centred(2), "a name in the header row"},
+        {0, 3, face, centred(2), "a name in the header column"},
+        {1, 2, face, right(2), "a total"},
+        {2, 1, base, right(2), "the diagonal"},
+        {2, 3, base, right(2), "a count"},
+        {4, 1, kCyan, right(3), "an index"},
+        {3, 1, kCyan, right(1), "an index of 0"},
+        {5, 3, kCyan, -1, "an empty index cell"},
+        {0, 0, face, -1, "the corner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(backgroundPixel(image, c.col, c.row), c.background);
+        const int ink = firstInk(image, c.col, c.row, c.background);
+        if (c.textStart < 0) {
+            EXPECT_EQ(ink, -1);
+        } else {
+            EXPECT_GE(ink, c.textStart);
+            EXPECT_LE(ink, c.textStart + 2);
+        }
+    }
+
+    // A selection keeps the tint of the upper triangle; counts take the selection
+    // colour.
+    clickCell(2, 1);
+    clickCell(5, 4, Qt::ShiftModifier);
+    click(form->eYun);
+    image = form->sGrid->grab().toImage();
+    EXPECT_EQ(backgroundPixel(image, 5, 3), kCyan);
+    EXPECT_EQ(backgroundPixel(image, 3, 1), kCyan);
+    EXPECT_EQ(backgroundPixel(image, 3, 3), pal.color(QPalette::Highlight));
+}
+
+TEST_F(Kestrun2Test, TheEmptySheetsOnlyCellIsPaintedAsACount)
+{
+    // Column 2 of row 1 would be an index cell for a tint rule of "column > row".
+    QImage image = form->sGrid->grab().toImage();
+    EXPECT_EQ(backgroundPixel(image, 2, 1), form->sGrid->palette().color(QPalette::Base));
+
+    typeCell(2, 1, "12");
+    image = form->sGrid->grab().toImage();
+    const QColor base = form->sGrid->palette().color(QPalette::Base);
+    EXPECT_EQ(backgroundPixel(image, 2, 1), base);
+    const int ink = firstInk(image, 2, 1, base);
+    EXPECT_GE(ink, 50 - 3 - 12);
+    EXPECT_LE(ink, 50 - 3 - 12 + 2);
+}
+
+TEST_F(Kestrun2Test, AFailureIsShownInAMessageBoxAndTheWindowGoesOn)
+{
+    open(&dialogs, nullptr); // the real message boxes
+    enterTotal("300");
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    answerNext<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    enterTotal("99999999999");
+    EXPECT_EQ(text, "'99999999999' is not a valid integer value.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title.toStdString(),
+              common::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    // What the command wrote before it failed stays; the counter keeps its value.
+    EXPECT_EQ(sheet().cell(1, 0), "99999999999");
+    EXPECT_EQ(form->document().nZzs, 300);
+    EXPECT_TRUE(form->isVisible());
+
+    addZhe(QStringLiteral("甲"));
+    EXPECT_EQ(form->document().nZhe, 1);
+}
+
+TEST_F(Kestrun2Test, TheDialogsOfferTheToolsDataFiles)
+{
+    open(nullptr, &failures); // the real dialogs
+    addZhe(QStringLiteral("甲"));
+    const QStringList filters{QStringLiteral("Kestrun数据 (辙离合指数) (*.ks2)"), QStringLiteral("所有文件 (*.*)")};
+
+    struct Seen {
+        QStringList filters;
+        QString suffix;
+        QStringList files;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    };
+    const auto cancelNextDialog = [](Seen& seen) {
+        answerNext<QFileDialog>([&seen](QFileDialog* dialog) {
+            seen = {dialog->nameFilters(), dialog->defaultSuffix(), dialog->selectedFiles(), dialog->acceptMode()};
+            dialog->reject();
+        });
+    };
+
+    Seen save;
+    cancelNextDialog(save);
+    click(form->bSave);
+    EXPECT_EQ(save.mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(save.filters, filters);
+    EXPECT_EQ(save.suffix, "ks2");
+    ASSERT_FALSE(save.files.isEmpty());
+    EXPECT_TRUE(save.files.first().endsWith(QStringLiteral("/甲.ks2"))) << save.files.first().toStdString();
+    EXPECT_EQ(form->document().saveFileName, "甲.ks2"); // kept after the cancel
+
+    Seen load;
+    cancelNextDialog(load);
+    click(form->bLoad);
+    EXPECT_EQ(load.mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(load.filters, filters);
+    EXPECT_EQ(load.suffix, "ks2");
+    EXPECT_EQ(form->document().nZhe, 1) << "a cancelled load changes nothing";
+    EXPECT_EQ(sheet().cell(0, 1), "甲");
+    EXPECT_TRUE(failures.shown.empty());
+}
+
+TEST_F(Kestrun2Test, SaveNewLoadAndDeleteGoThroughTheirButtons)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = QDir(dir.path()).filePath("zhe.ks2").toStdString();
+    typeWorkedExample();
+    dialogs.savePath = path;
+    click(form->bSave);
+    EXPECT_EQ(dialogs.lastProposed, "甲乙丙.ks2");
+
+    click(form->bNew);
+    EXPECT_EQ(sheet().colCount(), 3);
+    EXPECT_EQ(sheet().rowCount(), 2);
+    EXPECT_EQ(sheet().cell(1, 0), "");
+    EXPECT_EQ(form->document().nZzs, 0);
+
+    dialogs.openPath = path;
+    click(form->bLoad);
+    EXPECT_TRUE(failures.shown.empty());
+    EXPECT_EQ(sheet().cell(4, 0), "丙");
+    EXPECT_EQ(sheet().cell(1, 0), "300");
+    EXPECT_EQ(sheet().cell(3, 2), "25");
+    EXPECT_EQ(sheet().cell(4, 1), "1.1"); // computed at the end of the load
+
+    clickCell(3, 2);
+    ASSERT_EQ(form->bDelete->text(), QStringLiteral("删除\"乙\""));
+    click(form->bDelete);
+    EXPECT_EQ(form->document().nZhe, 2);
+    EXPECT_EQ(sheet().cell(0, 2), "丙");
+    EXPECT_EQ(sheet().colCount(), 4);
+
+    dialogs.openPath = QDir(dir.path()).filePath("missing.ks2").toStdString();
+    click(form->bLoad);
+    EXPECT_EQ(failures.shown, std::vector<std::string>{"File not found"});
+}
+
+} // namespace
