@@ -52,14 +52,36 @@ void cleanCounts(common::Sheet& sheet, std::int32_t nYun, Counts& counts)
 
 } // namespace
 
-std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x)
-{
-    using common::add;
-    using common::div;
-    using common::mul;
-    using common::store;
-    using common::sub;
+namespace {
 
+// The figure of a pair as k thousandths, written once over either set of operations
+// (common/Extended.h): the checked set fails as the run-time library does, the plain
+// one gives the same values without the checks.
+template <class Ops>
+std::int64_t thousandths(std::int32_t a, std::int32_t b, std::int32_t x, std::int32_t e,
+                         std::int32_t twoAX, std::int32_t twoBX, std::int32_t twoE)
+{
+    const Extended pA = Ops::div(twoAX, twoE);
+    const double eA = Ops::store(Ops::mul(Ops::mul(e, pA), pA));
+    const Extended pB = Ops::div(twoBX, twoE);
+    const double eB = Ops::store(Ops::mul(Ops::mul(e, pB), pB));
+    const double eX = Ops::store(Ops::mul(Ops::mul(twoE, pA), pB));
+
+    const Extended dA = Ops::sub(a, eA);
+    const Extended dB = Ops::sub(b, eB);
+    const Extended dX = Ops::sub(x, eX);
+    const double chi = Ops::store(Ops::add(Ops::add(Ops::div(Ops::mul(dA, dA), eA),
+                                                    Ops::div(Ops::mul(dB, dB), eB)),
+                                           Ops::div(Ops::mul(dX, dX), eX)));
+    return Ops::round(Ops::mul(chi, 1000));
+}
+
+} // namespace
+
+namespace {
+
+std::string figure(std::int32_t a, std::int32_t b, std::int32_t x, bool alwaysChecked)
+{
     // Integer sums fail rather than wrap.
     const std::int32_t e = common::addInt32(common::addInt32(a, b), x);
     if (e == 0)
@@ -68,20 +90,27 @@ std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x)
     const std::int32_t twoBX = common::addInt32(common::addInt32(b, b), x);
     const std::int32_t twoE = common::addInt32(e, e);
 
-    const Extended pA = div(twoAX, twoE);
-    const double eA = store(mul(mul(e, pA), pA));
-    const Extended pB = div(twoBX, twoE);
-    const double eB = store(mul(mul(e, pB), pB));
-    const double eX = store(mul(mul(twoE, pA), pB));
+    // With counts that are not negative the only fault is 0 / 0: EA is 0 exactly when
+    // A and X are, EB when B and X are, and EX when either is. Every other pair keeps
+    // its values far from overflow (chi stays below 3e), so it needs no checks.
+    const bool cannotFault =
+        !alwaysChecked && a >= 0 && b >= 0 && (x > 0 || (x == 0 && a > 0 && b > 0));
+    const std::int64_t k = cannotFault
+        ? thousandths<common::PlainOps>(a, b, x, e, twoAX, twoBX, twoE)
+        : thousandths<common::CheckedOps>(a, b, x, e, twoAX, twoBX, twoE);
+    return common::DecimalToStr(k, 3);
+}
 
-    const Extended dA = sub(a, eA);
-    const Extended dB = sub(b, eB);
-    const Extended dX = sub(x, eX);
-    const double chi = store(add(add(div(mul(dA, dA), eA), div(mul(dB, dB), eB)),
-                                 div(mul(dX, dX), eX)));
+} // namespace
 
-    const std::int64_t k = common::Round(mul(chi, 1000));
-    return common::FloatToStr(div(static_cast<Extended>(k), 1000));
+std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x)
+{
+    return figure(a, b, x, false);
+}
+
+std::string pairFigureChecked(std::int32_t a, std::int32_t b, std::int32_t x)
+{
+    return figure(a, b, x, true);
 }
 
 void computeSheet(common::Sheet& sheet, std::int32_t nYun)

@@ -20,4 +20,8 @@ void computeSheet(common::Sheet& sheet, std::int32_t nYun);
 // common::Failure as the computation fails on that pair.
 std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x);
 
+// The same with every operation checked. pairFigure skips the checks for the pairs
+// that cannot fault; the two must agree on every pair.
+std::string pairFigureChecked(std::int32_t a, std::int32_t b, std::int32_t x);
+
 } // namespace chisquare

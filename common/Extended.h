@@ -99,4 +99,28 @@ inline std::int64_t Trunc(Extended value)
     return detail::toInt64(__builtin_truncl(value));
 }
 
+// The operations as two interchangeable sets, for a computation written once over
+// either: CheckedOps fails as above; PlainOps gives the same results without the
+// checks, for inputs the caller has shown cannot fault (the checks cost about as
+// much as the arithmetic, half a million pairs at a time).
+struct CheckedOps {
+    static Extended add(Extended a, Extended b) { return common::add(a, b); }
+    static Extended sub(Extended a, Extended b) { return common::sub(a, b); }
+    static Extended mul(Extended a, Extended b) { return common::mul(a, b); }
+    static Extended div(Extended a, Extended b) { return common::div(a, b); }
+    static double store(Extended value) { return common::store(value); }
+    static std::int64_t round(Extended value) { return common::Round(value); }
+    static std::int64_t trunc(Extended value) { return common::Trunc(value); }
+};
+
+struct PlainOps {
+    static Extended add(Extended a, Extended b) { return a + b; }
+    static Extended sub(Extended a, Extended b) { return a - b; }
+    static Extended mul(Extended a, Extended b) { return a * b; }
+    static Extended div(Extended a, Extended b) { return a / b; }
+    static double store(Extended value) { return static_cast<double>(value); }
+    static std::int64_t round(Extended value) { return static_cast<std::int64_t>(__builtin_rintl(value)); }
+    static std::int64_t trunc(Extended value) { return static_cast<std::int64_t>(value); }
+};
+
 } // namespace common

@@ -6,7 +6,16 @@ namespace common {
 
 std::string messageBoxText(std::string_view message)
 {
-    std::string text(message);
+    constexpr std::size_t kLongest = 1000;
+    std::string text(message.substr(0, kLongest));
+    if (message.size() > kLongest) {
+        // Back to the first byte of a UTF-8 character.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();
+        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+            text.pop_back();
+        text += "…";
+    }
     // Compared as bytes: every byte of a multi-byte character sorts after ".".
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';

@@ -9,8 +9,13 @@ namespace common {
 
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const std::string& message) : std::runtime_error(message) {}
-    std::string message() const { return what(); }
+    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message, also past a NUL byte that a file's text may carry (what()
+    // would stop there).
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The messages the tools report.
@@ -20,7 +25,9 @@ inline constexpr const char* kOverflow = "Floating point overflow";
 inline constexpr const char* kIntOverflow = "Integer overflow";
 
 // The text of the failure message box: the message with a full stop added when its
-// last character sorts after "." (so "Disk full" gains one and "...value" not twice).
+// last character sorts after "." (so "Disk full" gains one). A message longer than a
+// box can show (a whole line of a broken file quoted in it) is cut, with "…", at a
+// character boundary, before the full stop rule.
 std::string messageBoxText(std::string_view message);
 
 // The application's title from the program file's path: the name without its

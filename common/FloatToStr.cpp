@@ -434,3 +434,46 @@ std::string systemDecimalSeparator()
 }
 
 } // namespace common
+
+namespace common {
+
+std::string DecimalToStr(std::int64_t k, int decimals)
+{
+    constexpr std::int64_t kFifteenDigits = 1'000'000'000'000'000;
+    static constexpr std::int64_t kScale[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 1 || decimals > 4 || k <= -kFifteenDigits || k >= kFifteenDigits)
+        return FloatToStr(static_cast<long double>(k) / kScale[decimals < 1 || decimals > 4 ? 0 : decimals]);
+    const std::int64_t scale = kScale[decimals];
+    const std::uint64_t magnitude = k < 0 ? static_cast<std::uint64_t>(-k) : static_cast<std::uint64_t>(k);
+    std::uint64_t whole = magnitude / static_cast<std::uint64_t>(scale);
+    std::uint64_t fraction = magnitude % static_cast<std::uint64_t>(scale);
+
+    // Built backwards in a buffer: a figure fits a string's inline storage.
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* begin = end;
+    do {
+        *--begin = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (k < 0)
+        *--begin = '-';
+    std::string text(begin, end);
+    if (fraction != 0) {
+        int length = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --length;
+        }
+        char digits[4];
+        for (int i = length - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        text += decimalSeparator();
+        text.append(digits, static_cast<std::size_t>(length));
+    }
+    return text;
+}
+
+} // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 // Number display: general format with 15 significant digits.
+#include <cstdint>
 #include <string>
 
 namespace common {
@@ -9,6 +10,12 @@ namespace common {
 // for a rounded magnitude from 0.0001 up to below 10^15, otherwise d[.ddd]E[-]x.
 // Zero (of either sign) shows as "0". Uses the decimal separator set below.
 std::string FloatToStr(long double value);
+
+// What FloatToStr writes for k / 10^decimals computed in the extended format
+// (decimals 1 to 4), without the general conversion: the extended quotient lies
+// within 2^-64 of the decimal, far inside half a unit of its 15th digit, so for
+// |k| < 10^15 the text is the decimal itself. Larger k go the general way.
+std::string DecimalToStr(std::int64_t k, int decimals);
 
 // The decimal separator FloatToStr writes; "." until set. Set once at start.
 void setDecimalSeparator(std::string separator);

@@ -288,6 +288,10 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
             fail(EISDIR, FileOp::Write);
         if (!S_ISREG(st.st_mode))
             fail(EACCES, FileOp::Write);
+        // The rename needs only the folder's permission; a file its owner made
+        // read-only must still refuse to be overwritten.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            fail(errno, FileOp::Write);
         exists = true;
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {

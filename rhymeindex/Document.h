@@ -28,7 +28,9 @@ namespace rhymeindex {
 inline constexpr std::int32_t kMaxBzy = 1000;
 inline constexpr std::int32_t kMaxFbzy = 1000;
 inline constexpr std::int32_t kMaxGroups = 100000;
-inline constexpr std::int64_t kMaxGroupCells = 20000000; // pair columns x data groups
+// Each group cell is a string of its own: four million of them load in a few
+// seconds and some hundred megabytes, four times the largest real corpus we know.
+inline constexpr std::int64_t kMaxGroupCells = 4000000; // pair columns x data groups
 
 class Document {
 public:

@@ -61,38 +61,11 @@ std::int64_t indexTenths(std::int32_t g, std::int32_t nZzs, std::int32_t e, std:
     return common::Round(common::mul(x, 10));
 }
 
-std::string tenthsText(std::int64_t k)
-{
-    return common::FloatToStr(common::div(static_cast<Extended>(k), 10));
-}
-
-// The texts of the indexes met in one computation: a large sheet holds half a
-// million indexes but only a few hundred different values.
-class TenthsTexts {
-public:
-    const std::string& text(std::int64_t k)
-    {
-        if (k < -kReach || k > kReach) {
-            other_ = tenthsText(k);
-            return other_;
-        }
-        std::string& cached = texts_[static_cast<std::size_t>(k + kReach)];
-        if (cached.empty())
-            cached = tenthsText(k);
-        return cached;
-    }
-
-private:
-    static constexpr std::int64_t kReach = 5000;
-    std::vector<std::string> texts_ = std::vector<std::string>(2 * kReach + 1);
-    std::string other_;
-};
-
 } // namespace
 
 std::string zheIndexText(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f)
 {
-    return tenthsText(indexTenths(g, nZzs, e, f));
+    return common::DecimalToStr(indexTenths(g, nZzs, e, f), 1);
 }
 
 void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs)
@@ -124,10 +97,9 @@ void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs)
 
     // Column 1 and the lower triangle are not written below, so the totals and the
     // counts just read are still what the cells say.
-    TenthsTexts texts;
     for (int b = 1; b < nZhe; ++b)
         for (int d = b + 1; d <= nZhe; ++d)
-            sheet.setCell(d + 1, b, texts.text(indexTenths(counts.at(b, d), nZzs, totals[b], totals[d])));
+            sheet.setCell(d + 1, b, common::DecimalToStr(indexTenths(counts.at(b, d), nZzs, totals[b], totals[d]), 1));
 }
 
 } // namespace zheindex

@@ -62,3 +62,23 @@ TEST(SaveName, JoinsTheNamesAndNeverLeavesTheFolder)
     sheet.setCell(0, 2, "../a\\b");
     EXPECT_EQ(proposedSaveName(sheet, 1, 3, ".ks"), "东.._a_b钟.ks");
 }
+
+TEST(Failure, KeepsTheWholeMessageAlsoPastANulByte)
+{
+    const std::string message("'2\0x' is not a valid integer value", 35);
+    EXPECT_EQ(Failure(message).message(), message);
+}
+
+TEST(Failure, AMessageTooLongForABoxIsCutAtACharacter)
+{
+    // A broken file can put a whole line of megabytes into the message.
+    const std::string line(3000, 'a');
+    const std::string text = messageBoxText("'" + line + "' is not a valid integer value");
+    EXPECT_EQ(text, "'" + std::string(999, 'a') + "….");
+
+    std::string chinese;
+    for (int i = 0; i < 400; ++i)
+        chinese += "东"; // three bytes each: 1000 falls inside a character
+    const std::string cut = messageBoxText(chinese);
+    EXPECT_EQ(cut, std::string(chinese, 0, 999) + "….");
+}

@@ -425,3 +425,34 @@ TEST(SystemDecimalSeparator, ReadsACommaLocale)
 #endif
 
 } // namespace
+
+TEST(DecimalToStr, WritesWhatFloatToStrWritesForTheExtendedQuotient)
+{
+    const long double scales[] = {1, 10, 100, 1000, 10000};
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<std::int64_t> any(-999'999'999'999'999, 999'999'999'999'999);
+    for (int decimals = 1; decimals <= 4; ++decimals) {
+        const auto expectSame = [&](std::int64_t k) {
+            EXPECT_EQ(common::DecimalToStr(k, decimals),
+                      common::FloatToStr(static_cast<long double>(k) / scales[decimals]))
+                << k << " / 10^" << decimals;
+        };
+        for (std::int64_t k = -20000; k <= 200000; ++k)
+            expectSame(k);
+        for (int i = 0; i < 20000; ++i)
+            expectSame(any(random));
+        for (const std::int64_t k : std::initializer_list<std::int64_t>{999'999'999'999'999LL, 1'000'000'000'000'000LL, -1'000'000'000'000'000LL,
+                                     1'234'567'890'123'456'789LL, INT64_MAX, INT64_MIN + 1})
+            expectSame(k);
+    }
+}
+
+TEST(DecimalToStr, UsesTheDecimalSeparator)
+{
+    common::setDecimalSeparator(",");
+    const std::string text = common::DecimalToStr(6806, 3);
+    const std::string whole = common::DecimalToStr(8000, 3);
+    common::setDecimalSeparator(".");
+    EXPECT_EQ(text, "6,806");
+    EXPECT_EQ(whole, "8");
+}

@@ -234,9 +234,9 @@ TEST(RhymeKsFile, AFailedLoadChangesNothing)
         {"too many out-of-group rhymes", "0\r\n1001\r\n" + manyLines(1001, "y") + "0\r\n",
          "文件中的非本辙韵超过 1000 个，无法载入"},
         {"too many data groups", "0\r\n0\r\n100001\r\n", "文件中的数据组超过 100000 个，无法载入"},
-        // 200 rhymes make 20100 pair columns; 1000 groups would need 20.1 million cells.
-        {"too many group cells", "200\r\n0\r\n" + manyLines(200, "y") + repeated(20100, "0") + "1000\r\n",
-         "文件中的分组数据超过 20000000 格，无法载入"},
+        // 200 rhymes make 20100 pair columns; 200 groups would need 4.02 million cells.
+        {"too many group cells", "200\r\n0\r\n" + manyLines(200, "y") + repeated(20100, "0") + "200\r\n",
+         "文件中的分组数据超过 4000000 格，无法载入"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

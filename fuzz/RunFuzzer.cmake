@@ -1,0 +1,25 @@
+# Runs one fuzz target for a bounded time on a fresh copy of its seeds.
+# -D FUZZER=<program> SEEDS=<seed folder> WORK=<scratch folder> SECONDS=<n>
+foreach(var FUZZER SEEDS WORK SECONDS)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "RunFuzzer.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/artifacts)
+file(GLOB seeds ${SEEDS}/*)
+if(seeds)
+  file(COPY ${seeds} DESTINATION ${WORK}/corpus)
+endif()
+
+execute_process(
+  COMMAND ${FUZZER} ${WORK}/corpus
+    -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
+    -artifact_prefix=${WORK}/artifacts/ -print_final_stats=1
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  file(GLOB found ${WORK}/artifacts/*)
+  message(FATAL_ERROR "${FUZZER} failed (${result}); inputs kept: ${found}")
+endif()

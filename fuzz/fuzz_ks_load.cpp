@@ -1,0 +1,137 @@
+// Loads arbitrary bytes as a .ks file the way the window does (open dialog, then
+// the load, compute and the group sum). A refused file must leave the document as it
+// was; a loaded one must keep both sheets' layouts, and saving it and loading the
+// result into a fresh document must give back every cell of both sheets, the
+// counters and the outcome. The T test then runs on the first two in-group rhymes.
+#include "FuzzSupport.h"
+
+#include "rhymeindex/Document.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+using namespace fuzzsupport;
+
+namespace {
+
+struct Window {
+    common::MemoryEditBox eYun;
+    common::MemoryDeleteButton bDelete;
+    rhymeindex::Document doc{eYun, bDelete};
+};
+
+void requireSame(const Window& a, const Window& b, bool compareFileName)
+{
+    check(a.doc.nBzy == b.doc.nBzy && a.doc.nFbzy == b.doc.nFbzy && a.doc.nGroup == b.doc.nGroup,
+          "counters " + std::to_string(a.doc.nBzy) + "/" + std::to_string(a.doc.nFbzy) + "/"
+              + std::to_string(a.doc.nGroup) + " vs " + std::to_string(b.doc.nBzy) + "/"
+              + std::to_string(b.doc.nFbzy) + "/" + std::to_string(b.doc.nGroup));
+    requireSameSheet(a.doc.sGrid, b.doc.sGrid, "sGrid");
+    requireSameSheet(a.doc.sg, b.doc.sg, "sg");
+    check(a.eYun.value == b.eYun.value, "edit box " + quoted(a.eYun.value) + " vs " + quoted(b.eYun.value));
+    check(a.bDelete.caption == b.bDelete.caption && a.bDelete.enabled == b.bDelete.enabled,
+          "delete button " + quoted(a.bDelete.caption) + " vs " + quoted(b.bDelete.caption));
+    if (compareFileName)
+        check(a.doc.saveFileName == b.doc.saveFileName, "saveFileName differs");
+}
+
+// The layouts the Document header promises after a load.
+void requireLayout(const Window& w, bool computed)
+{
+    const auto& d = w.doc;
+    check(d.nBzy >= 0 && d.nBzy <= rhymeindex::kMaxBzy, "nBzy out of range: " + std::to_string(d.nBzy));
+    check(d.nFbzy >= 0 && d.nFbzy <= rhymeindex::kMaxFbzy, "nFbzy out of range: " + std::to_string(d.nFbzy));
+    check(d.nGroup >= 0 && d.nGroup <= rhymeindex::kMaxGroups, "nGroup out of range: " + std::to_string(d.nGroup));
+    const int pairs = static_cast<int>(rhymeindex::pairColumn(d.nBzy, d.nBzy));
+    check(static_cast<std::int64_t>(pairs) * d.nGroup <= rhymeindex::kMaxGroupCells, "too many group cells");
+
+    requireSize(d.sGrid, std::max(3, d.nBzy + 2), std::max(2, d.nBzy + d.nFbzy + 1), "sGrid");
+    requireSize(d.sg, pairs + 1, d.nGroup + 2, "sg");
+    for (int r = 1; r <= d.nBzy + d.nFbzy; ++r)
+        check(!d.sGrid.cell(0, r).empty(), "rhyme " + std::to_string(r) + " has an empty name");
+    for (int q = 1; q <= d.nBzy; ++q)
+        check(d.sGrid.cell(q + 1, 0) == d.sGrid.cell(0, q), "name of rhyme " + std::to_string(q) + " differs in row 0");
+    for (int a = 1; a <= d.nBzy; ++a)
+        for (int q = 1; q <= a; ++q) {
+            const int p = static_cast<int>(rhymeindex::pairColumn(a, q));
+            check(d.sg.cell(p, 0) == d.sGrid.cell(0, a) + "," + d.sGrid.cell(0, q),
+                  "pair column " + std::to_string(p) + " headed " + quoted(d.sg.cell(p, 0)));
+        }
+    for (int g = 1; g <= d.nGroup; ++g)
+        check(d.sg.cell(0, g) == common::IntToStr(g), "group " + std::to_string(g) + " numbered " + quoted(d.sg.cell(0, g)));
+    check(d.sg.cell(0, d.nGroup + 1) == "合计", "the sum row lost its label");
+
+    if (!computed)
+        return;
+    for (int r = 1; r <= d.nBzy; ++r)
+        for (int q = 1; q <= r; ++q)
+            requireDigits(d.sGrid, q + 1, r, "sGrid");
+    for (int k = 1; k <= d.nFbzy; ++k)
+        for (int q = 1; q <= d.nBzy; ++q)
+            requireDigits(d.sGrid, q + 1, d.nBzy + k, "sGrid");
+    for (int g = 1; g <= d.nGroup; ++g)
+        for (int p = 1; p <= pairs; ++p)
+            requireDigits(d.sg, p, g, "sg");
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The T test's outcome as text: the variance shown and the caption, or the failure.
+std::string tTestOutcome(const Window& w)
+{
+    common::MemoryMessageSink messages;
+    std::string outcome;
+    try {
+        const auto caption = w.doc.tTest({0, 1}, messages);
+        check(caption.has_value(), "two rhymes selected, yet no result");
+        check(messages.shown.size() == 1, "the T test showed " + std::to_string(messages.shown.size()) + " messages");
+        outcome = messages.shown[0] + " " + *caption;
+    } catch (const common::Failure& failure) {
+        outcome = "failure: " + failure.message();
+    }
+    return outcome;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string input = tempPath("in.ks");
+    static const std::string saved = tempPath("saved.ks");
+    static const std::string again = tempPath("again.ks");
+    writeFile(input, data, size);
+
+    Window first;
+    bool failed = false;
+    const std::string message = loadFrom(first.doc, input, failed);
+    if (failed && first.doc.saveFileName.empty()) {
+        // Refused while reading: nothing of the document may have changed.
+        check(!message.empty(), "a failure without a message");
+        Window untouched;
+        requireSame(first, untouched, true);
+        return 0;
+    }
+    check(first.doc.saveFileName == input, "the load did not take the file's path as the file name");
+    requireLayout(first, !failed);
+
+    saveTo(first.doc, saved);
+    Window second;
+    bool failedAgain = false;
+    const std::string messageAgain = loadFrom(second.doc, saved, failedAgain);
+    check(failed == failedAgain && message == messageAgain,
+          "compute or sum after the reload: " + quoted(messageAgain) + " where the first load gave " + quoted(message));
+    check(second.doc.saveFileName == saved, "the reload did not take the saved file's path");
+    requireSame(first, second, false);
+
+    saveTo(second.doc, again);
+    check(readAll(saved) == readAll(again), "a second save differs from the first");
+
+    if (first.doc.nBzy >= 2)
+        check(tTestOutcome(first) == tTestOutcome(second), "the T test differs after the round trip");
+    return 0;
+}
