@@ -6,36 +6,23 @@
 // Every handler runs its command at the event boundary, where a failure is caught
 // and shown; no failure closes the window.
 #include "rhymeindex/Document.h"
-#include "common/ui/Anchors.h"
 #include "common/ui/AutoSizeLabel.h"
-#include "common/ui/Controls.h"
-#include "common/ui/MessageBoxes.h"
 #include "common/ui/PageControl.h"
-#include "common/ui/StringGrid.h"
 #include "common/ui/ToggleListBox.h"
-
-#include <QWidget>
-
-#include <functional>
-#include <memory>
+#include "common/ui/ToolWindow.h"
 
 class QLineEdit;
 class QPushButton;
 
-namespace kesui {
-class WindowKeys;
-}
-
 namespace rhymeindex {
 
-class TForm1 : public QWidget {
+class TForm1 : public kesui::ToolWindow {
     Q_OBJECT
 public:
     // The dialogs, the failure box and the plain message box default to the real
     // ones; a test hands in its own. Whatever is handed in must outlive the window.
     explicit TForm1(common::FileChooser* dialogs = nullptr, kesui::FailureSink* failures = nullptr,
                     common::MessageSink* messages = nullptr, QWidget* parent = nullptr);
-    ~TForm1() override;
 
     Document& document() { return *document_; }
 
@@ -68,26 +55,21 @@ public:
     kesui::AutoSizeLabel* lResult = nullptr;
 
     void FormCreate();
-    void bNewClick();
-    void bLoadClick();
-    void bSaveClick();
-    void bAddBzyClick();
-    void bAddFbzyClick();
-    void bDeleteClick();
-    void bCalcClick();
-    void sGridSelectCell(int col, int row);
+    void bNewClick() { run([this] { document_->newDocument(); }); }
+    void bLoadClick() { run([this] { document_->load(dialogs_); }); }
+    void bSaveClick() { run([this] { document_->save(dialogs_); }); }
+    void bAddBzyClick() { run([this] { document_->addInGroupRhyme(); }); }
+    void bAddFbzyClick() { run([this] { document_->addOutOfGroupRhyme(); }); }
+    void bDeleteClick() { run([this] { document_->deleteRhyme(); }); }
+    void bCalcClick() { run([this] { document_->compute(); }); }
+    void sGridSelectCell(int col, int row) { run([this, col, row] { document_->selectCell(col, row); }); }
     void sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
-    void bAddGroupClick();
-    void bDelGroupClick();
-    void bCalc2Click();
+    void bAddGroupClick() { run([this] { document_->addGroup(); }); }
+    void bDelGroupClick() { run([this] { document_->deleteGroup(); }); }
+    void bCalc2Click() { run([this] { document_->sumGroups(); }); }
     void sgDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
     void ts3Enter();
     void bCalc3Click();
-    void bExitClick();
-
-signals:
-    // A quit button was clicked: the application has been told to end.
-    void exitRequested();
 
 private:
     // The document saves through SaveDialog1 and loads through OpenDialog1.
@@ -101,19 +83,9 @@ private:
         TForm1& form_;
     };
 
-    void run(const std::function<void()>& command);
-
-    std::unique_ptr<kesui::LineEditBox> eYunBox_;
-    std::unique_ptr<kesui::PushDeleteButton> bDeleteBox_;
-    std::unique_ptr<Document> document_;
-    std::unique_ptr<common::FileChooser> ownSaveDialog_;
-    std::unique_ptr<common::FileChooser> ownOpenDialog_;
-    std::unique_ptr<kesui::MessageBoxes> ownBoxes_;
+    Document* document_ = nullptr;
     DialogPair dialogs_{*this};
-    kesui::FailureSink* failures_ = nullptr;
     common::MessageSink* messages_ = nullptr;
-    kesui::Anchors anchors_;
-    kesui::WindowKeys* keys_ = nullptr;
 };
 
 } // namespace rhymeindex

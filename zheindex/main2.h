@@ -2,34 +2,21 @@
 // kestrun2's main window: the zhe sheet with its buttons. Every handler runs its
 // command of the document (zheindex/Document.h) at the event boundary, where a
 // failure is caught and shown.
-#include "common/ui/Anchors.h"
-#include "common/ui/Controls.h"
-#include "common/ui/MessageBoxes.h"
-#include "common/ui/StringGrid.h"
+#include "common/ui/ToolWindow.h"
 #include "zheindex/Document.h"
-
-#include <QWidget>
-
-#include <functional>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
 
-namespace kesui {
-class WindowKeys;
-}
-
 namespace zheindex {
 
-class TForm1 : public QWidget {
+class TForm1 : public kesui::ToolWindow {
     Q_OBJECT
 public:
     // The dialogs and the failure box default to the real ones; a test hands in its
     // own. Both must outlive the window.
     explicit TForm1(common::FileChooser* dialogs = nullptr, kesui::FailureSink* failures = nullptr,
                     QWidget* parent = nullptr);
-    ~TForm1() override;
 
     Document& document() { return *document_; }
 
@@ -46,33 +33,19 @@ public:
     QPushButton* bzzs = nullptr;
 
     void FormCreate();
-    void bNewClick();
-    void bLoadClick();
-    void bSaveClick();
-    void bAddZheClick();
-    void bDeleteClick();
-    void bzzsClick();
-    void bCalcClick();
-    void bExitClick();
-    void sGridSelectCell(int col, int row);
+    void bNewClick() { run([this] { document_->newDocument(); }); }
+    void bLoadClick() { run([this] { document_->load(*dialogs_); }); }
+    void bSaveClick() { run([this] { document_->save(*dialogs_); }); }
+    void bAddZheClick() { run([this] { document_->addZhe(); }); }
+    void bDeleteClick() { run([this] { document_->deleteZhe(); }); }
+    void bzzsClick() { run([this] { document_->enterTotal(); }); }
+    void bCalcClick() { run([this] { document_->compute(); }); }
+    void sGridSelectCell(int col, int row) { run([this, col, row] { document_->selectCell(col, row); }); }
     void sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
 
-signals:
-    // bExit was clicked: the application has been told to end.
-    void exitRequested();
-
 private:
-    void run(const std::function<void()>& command);
-
-    std::unique_ptr<kesui::LineEditBox> eYunBox_;
-    std::unique_ptr<kesui::PushDeleteButton> bDeleteBox_;
-    std::unique_ptr<Document> document_;
-    std::unique_ptr<common::FileChooser> ownDialogs_;
-    std::unique_ptr<kesui::MessageBoxes> ownBoxes_;
+    Document* document_ = nullptr;
     common::FileChooser* dialogs_ = nullptr;
-    kesui::FailureSink* failures_ = nullptr;
-    kesui::Anchors anchors_;
-    kesui::WindowKeys* keys_ = nullptr;
 };
 
 } // namespace zheindex

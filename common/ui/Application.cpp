@@ -77,6 +77,10 @@ int runTool(int argc, char** argv, std::string_view tool,
     QApplication::setFont(font);
     std::unique_ptr<QWidget> window = createWindow();
     window->show();
+    // The first focus goes to its control when the window first becomes active. A
+    // desktop's window manager activates a new window by itself; a bare X server
+    // (no window manager) does not, so the window asks for it.
+    window->activateWindow();
     return app.exec();
 }
 

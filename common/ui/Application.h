@@ -29,7 +29,7 @@ void centreOnScreen(QWidget* window);
 
 // Checks the display, reads the decimal separator once (never touching the process
 // locale), creates the application with a font that shows Chinese, builds the main
-// window, shows it and runs the event loop. Returns the exit code.
+// window, shows and activates it and runs the event loop. Returns the exit code.
 int runTool(int argc, char** argv, std::string_view tool,
             const std::function<std::unique_ptr<QWidget>()>& createWindow);
 

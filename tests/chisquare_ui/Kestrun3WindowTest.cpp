@@ -3,107 +3,58 @@
 #include "common/Controls.h"
 #include "common/Failure.h"
 #include "common/ui/MessageBoxes.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using chisquare::TForm1;
+using wintest::answerNext;
+using wintest::click;
+using wintest::commitText;
+using wintest::endsTheTool;
 
 namespace {
 
 const QColor kCyan(240, 255, 255);
 
-class Kestrun3Test : public ::testing::Test {
+class Kestrun3Test : public wintest::WindowTest<TForm1> {
 protected:
     void SetUp() override { open(&failures); }
 
-    void open(kesui::FailureSink* sink)
-    {
-        form = std::make_unique<TForm1>(&dialogs, sink);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
+    void open(kesui::FailureSink* sink) { WindowTest::open(&dialogs, sink); }
 
     common::Sheet& sheet() { return form->document().sGrid; }
-
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
     // A name typed into the edit box through the input method, then "增加韵名".
     void addName(const QString& name)
     {
         click(form->eYun);
-        QInputMethodEvent event;
-        event.setCommitString(name);
-        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        commitText(QApplication::focusWidget(), name);
         click(form->bAddZhe);
-    }
-
-    QPoint cellCentre(int col, int row)
-    {
-        const auto r = form->sGrid->cellRect(col, row);
-        EXPECT_TRUE(r.has_value());
-        return r ? QPoint((r->left + r->right) / 2, (r->top + r->bottom) / 2) : QPoint();
     }
 
     void clickCell(int col, int row, Qt::KeyboardModifiers mods = {})
     {
-        QTest::mouseClick(form->sGrid->viewport(), Qt::LeftButton, mods, cellCentre(col, row));
-    }
-
-    // Keys go where the focus is, as a user's do: the first one opens the cell
-    // editor, which then takes the rest.
-    void typeKeys(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(QApplication::focusWidget(), *c);
+        wintest::clickCell(*form->sGrid, col, row, mods);
     }
 
     // A count typed into a cell with the keyboard, closed with Enter.
-    void typeCell(int col, int row, const char* text)
-    {
-        clickCell(col, row);
-        typeKeys(text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-
-    // Runs the application's event loop while `action` happens; true when the tool
-    // ended (the loop stopped with exit code 0) within a few seconds.
-    bool endsTheTool(const std::function<void()>& action)
-    {
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        deadline.start(3000);
-        QTimer::singleShot(0, action);
-        return QCoreApplication::exec() == 0;
-    }
+    void typeCell(int col, int row, const char* text) { wintest::typeCell(*form->sGrid, col, row, text); }
 
     // The grid's pixel at a point of a cell, from a grab of the grid widget.
     QColor pixel(const QImage& image, int col, int row, int dx, int dy)
     {
-        const auto r = form->sGrid->cellRect(col, row);
-        EXPECT_TRUE(r.has_value());
-        if (!r)
-            return {};
-        const QPoint p = form->sGrid->viewport()->mapTo(form->sGrid, QPoint(r->left + dx, r->top + dy));
-        return QColor(image.pixel(p));
+        return wintest::pixelAt(*form->sGrid, image, col, row, dx, dy);
     }
-
-    common::ScriptedFileChooser dialogs;
-    kesui::MemoryFailureSink failures;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(Kestrun3Test, TheWindowIsLaidOutAsDesigned)
@@ -178,9 +129,7 @@ TEST_F(Kestrun3Test, EnterInTheEditBoxComputesAndKeepsTheName)
     typeCell(2, 2, "3");
     typeCell(1, 2, "0");
     click(form->eYun);
-    QInputMethodEvent event;
-    event.setCommitString(QStringLiteral("钟"));
-    QApplication::sendEvent(form->eYun, &event);
+    commitText(form->eYun, QStringLiteral("钟"));
     QTest::keyClick(form->eYun, Qt::Key_Return);
     EXPECT_EQ(sheet().cell(2, 1), "8");
     EXPECT_EQ(form->eYun->text(), QStringLiteral("钟"));
@@ -219,13 +168,7 @@ TEST_F(Kestrun3Test, AWholePieceOfWorkTypedAsAUserDoesIt)
     EXPECT_EQ(QApplication::focusWidget(), form->eYun);
 
     // Counts down the first column with the arrow keys, then the rest.
-    clickCell(1, 1);
-    typeKeys("10");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    typeKeys("4x");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    typeKeys("0");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    wintest::typeDown(*form->sGrid, 1, 1, {"10", "4x", "0"});
     typeCell(2, 2, "6");
     typeCell(2, 3, "0");
     typeCell(3, 3, "6");
@@ -264,13 +207,11 @@ TEST_F(Kestrun3Test, AFailureIsShownInTheErrorBoxAndTheWorkStays)
 
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(50, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->button(QMessageBox::Ok)->click();
-        }
+    answerNext<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
     });
     click(form->bCalc);
     EXPECT_EQ(text, "Invalid floating point operation.");

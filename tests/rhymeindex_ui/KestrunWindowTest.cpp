@@ -3,11 +3,11 @@
 #include "common/Controls.h"
 #include "common/Failure.h"
 #include "common/ui/MessageBoxes.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +24,13 @@
 #include <vector>
 
 using rhymeindex::TForm1;
+using wintest::answerNext;
+using wintest::click;
+using wintest::clickCell;
+using wintest::commitText;
+using wintest::endsTheTool;
+using wintest::pixelAt;
+using wintest::typeCell;
 
 namespace {
 
@@ -59,21 +66,12 @@ private:
     QTimer timer_;
 };
 
-class KestrunTest : public ::testing::Test {
+class KestrunTest : public wintest::WindowTest<TForm1> {
 protected:
     void SetUp() override { open(&dialogs, &failures, &messages); }
 
-    void open(common::FileChooser* chooser, kesui::FailureSink* failureSink, common::MessageSink* messageSink)
-    {
-        form = std::make_unique<TForm1>(chooser, failureSink, messageSink);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     common::Sheet& overall() { return form->document().sGrid; }
     common::Sheet& groups() { return form->document().sg; }
-
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
     void clickTab(int index)
     {
@@ -85,9 +83,7 @@ protected:
     void addRhyme(const QString& name, QPushButton* addButton)
     {
         click(form->eYun);
-        QInputMethodEvent event;
-        event.setCommitString(name);
-        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        commitText(QApplication::focusWidget(), name);
         click(addButton);
     }
 
@@ -101,28 +97,6 @@ protected:
     {
         for (const char* name : names)
             addRhyme(QString::fromUtf8(name), form->bAddFbzy);
-    }
-
-    static QPoint cellCentre(const kesui::StringGrid& grid, int col, int row)
-    {
-        const auto r = grid.cellRect(col, row);
-        EXPECT_TRUE(r.has_value()) << col << "," << row;
-        return r ? QPoint((r->left + r->right) / 2, (r->top + r->bottom) / 2) : QPoint();
-    }
-
-    void clickCell(kesui::StringGrid* grid, int col, int row, Qt::KeyboardModifiers mods = {})
-    {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, cellCentre(*grid, col, row));
-    }
-
-    // A count typed into a cell with the keyboard and closed with Enter: the first
-    // key opens the cell's editor, which takes the rest.
-    void typeCell(kesui::StringGrid* grid, int col, int row, const char* text)
-    {
-        clickCell(grid, col, row);
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(QApplication::focusWidget(), *c);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
     void clickItem(int position)
@@ -140,44 +114,19 @@ protected:
         return items;
     }
 
-    // Runs the event loop while `action` happens; true when the tool ended (the
-    // loop stopped with exit code 0) within a few seconds.
-    bool endsTheTool(const std::function<void()>& action)
-    {
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        deadline.start(2000);
-        QTimer::singleShot(0, action);
-        return QCoreApplication::exec() == 0;
-    }
-
-    // A pixel of a cell, dx, dy from its top-left corner, on a grab of the grid.
-    static QColor pixel(const kesui::StringGrid& grid, const QImage& image, int col, int row, int dx, int dy)
-    {
-        const auto r = grid.cellRect(col, row);
-        EXPECT_TRUE(r.has_value()) << col << "," << row;
-        if (!r)
-            return {};
-        return QColor(image.pixel(grid.viewport()->mapTo(&grid, QPoint(r->left + dx, r->top + dy))));
-    }
-
     // Whether anything but the cell's background is drawn in columns [from, to) of
     // the cell, between the rows of the text.
     static bool inkIn(const kesui::StringGrid& grid, const QImage& image, int col, int row, int from, int to)
     {
-        const QColor background = pixel(grid, image, col, row, 3, 1);
+        const QColor background = pixelAt(grid, image, col, row, 3, 1);
         for (int dx = from; dx < to; ++dx)
             for (int dy = 3; dy < 16; ++dy)
-                if (pixel(grid, image, col, row, dx, dy) != background)
+                if (pixelAt(grid, image, col, row, dx, dy) != background)
                     return true;
         return false;
     }
 
-    common::ScriptedFileChooser dialogs;
-    kesui::MemoryFailureSink failures;
     common::MemoryMessageSink messages;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(KestrunTest, StartsEmptyOnTheFirstPageWithTheFocusOnTheTabs)
@@ -372,9 +321,7 @@ TEST_F(KestrunTest, EnterComputesOnlyWhileTheFirstPageIsShown)
     open(&dialogs, &failures, &messages);
     addInGroup({"东"});
     click(form->eYun);
-    QInputMethodEvent event;
-    event.setCommitString(QStringLiteral("冬"));
-    QApplication::sendEvent(form->eYun, &event);
+    commitText(form->eYun, QStringLiteral("冬"));
     QTest::keyClick(form->eYun, Qt::Key_Return);
     EXPECT_EQ(overall().cell(1, 0), "0");
     EXPECT_EQ(overall().cell(1, 1), "0");
@@ -395,7 +342,7 @@ TEST_F(KestrunTest, EscEndsTheToolFromEveryPage)
         {"page 分组数据, a cell being edited",
          [this] {
              clickTab(1);
-             clickCell(form->sg, 0, 1);
+             clickCell(*form->sg, 0, 1);
              QTest::keyClick(form->sg, Qt::Key_5);
              ASSERT_TRUE(form->sg->isEditing());
          }},
@@ -463,7 +410,7 @@ TEST_F(KestrunTest, TheOverallSheetIsPaintedByItsRules)
 {
     addInGroup({"东", "冬", "钟"});
     addOutOfGroup({"阳", "唐"});
-    typeCell(form->sGrid, 2, 1, "7");
+    typeCell(*form->sGrid, 2, 1, "7");
     click(form->bCalc);
     ASSERT_TRUE(failures.shown.empty());
     ASSERT_EQ(overall().cell(1, 0), "14");
@@ -489,12 +436,12 @@ TEST_F(KestrunTest, TheOverallSheetIsPaintedByItsRules)
     };
     click(form->eYun); // the grid without the focus: its current cell shows selected
     const QImage alone = form->sGrid->grab().toImage();
-    clickCell(form->sGrid, 4, 5, Qt::ShiftModifier);
+    clickCell(*form->sGrid, 4, 5, Qt::ShiftModifier);
     click(form->eYun);
     const QImage inSelection = form->sGrid->grab().toImage();
     for (const Case& c : cases) {
-        EXPECT_EQ(pixel(*form->sGrid, alone, c.col, c.row, 4, 9), c.alone) << c.col << "," << c.row;
-        EXPECT_EQ(pixel(*form->sGrid, inSelection, c.col, c.row, 4, 9), c.inSelection) << c.col << "," << c.row;
+        EXPECT_EQ(pixelAt(*form->sGrid, alone, c.col, c.row, 4, 9), c.alone) << c.col << "," << c.row;
+        EXPECT_EQ(pixelAt(*form->sGrid, inSelection, c.col, c.row, 4, 9), c.inSelection) << c.col << "," << c.row;
     }
 
     // [1, 0] is right-aligned, the names from [2, 0] on are centred: "14" is taken
@@ -519,7 +466,7 @@ TEST_F(KestrunTest, TheGroupSheetTintsItsLastRow)
     // the grid's colour of the cell (selected, as the only and current cell).
     QImage image = form->sg->grab().toImage();
     const QColor highlight = form->sg->palette().color(QPalette::Highlight);
-    EXPECT_EQ(pixel(*form->sg, image, 0, 1, 4, 9), highlight);
+    EXPECT_EQ(pixelAt(*form->sg, image, 0, 1, 4, 9), highlight);
     EXPECT_TRUE(inkIn(*form->sg, image, 0, 1, 20, 44));
     EXPECT_FALSE(inkIn(*form->sg, image, 0, 1, 2, 18));
     EXPECT_FALSE(inkIn(*form->sg, image, 0, 1, 46, 62));
@@ -541,14 +488,14 @@ TEST_F(KestrunTest, TheGroupSheetTintsItsLastRow)
     const QColor base = form->sg->palette().color(QPalette::Base);
     const QColor button = form->sg->palette().color(QPalette::Button);
     for (int col = 1; col <= 6; ++col) {
-        EXPECT_EQ(pixel(*form->sg, image, col, 4, 4, 9), kCyan) << col;
-        EXPECT_EQ(pixel(*form->sg, image, col, 3, 4, 9), base) << col;
-        EXPECT_EQ(pixel(*form->sg, image, col, 2, 4, 9), base) << col;
+        EXPECT_EQ(pixelAt(*form->sg, image, col, 4, 4, 9), kCyan) << col;
+        EXPECT_EQ(pixelAt(*form->sg, image, col, 3, 4, 9), base) << col;
+        EXPECT_EQ(pixelAt(*form->sg, image, col, 2, 4, 9), base) << col;
         // The sums right-aligned.
         EXPECT_TRUE(inkIn(*form->sg, image, col, 4, 55, 61)) << col;
         EXPECT_FALSE(inkIn(*form->sg, image, col, 4, 2, 53)) << col;
     }
-    EXPECT_EQ(pixel(*form->sg, image, 0, 4, 4, 9), button);
+    EXPECT_EQ(pixelAt(*form->sg, image, 0, 4, 4, 9), button);
     EXPECT_TRUE(inkIn(*form->sg, image, 0, 4, 20, 44));
     EXPECT_FALSE(inkIn(*form->sg, image, 0, 4, 2, 18));
     // The pair headers centred: "冬,东" is 5 bytes, 30 pixels from 17.
@@ -573,7 +520,7 @@ TEST_F(KestrunTest, AWholePieceOfWorkAsAUserDoesIt)
     for (const Count& c : {Count{2, 1, "20"}, Count{2, 2, "5"}, Count{3, 2, "10"}, Count{2, 3, "6"},
                            Count{3, 3, "7"}, Count{4, 3, "15"}, Count{2, 4, "4"}, Count{3, 4, "3 "},
                            Count{4, 4, "2"}})
-        typeCell(form->sGrid, c.col, c.row, c.text);
+        typeCell(*form->sGrid, c.col, c.row, c.text);
     EXPECT_EQ(form->bDelete->text(), QStringLiteral("删除\"阳\""));
     click(form->bCalc);
     ASSERT_TRUE(failures.shown.empty());
@@ -595,7 +542,7 @@ TEST_F(KestrunTest, AWholePieceOfWorkAsAUserDoesIt)
     click(form->bAddGroup);
     for (const Cell& c : {Cell{1, 1, "3"}, Cell{6, 1, "4"}, Cell{4, 1, "9"}, Cell{1, 2, "10"},
                           Cell{6, 2, "5"}, Cell{4, 2, "1x"}})
-        typeCell(form->sg, c.col, c.row, c.text);
+        typeCell(*form->sg, c.col, c.row, c.text);
     click(form->bCalc2);
     for (const Cell& c : {Cell{0, 3, "合计"}, Cell{1, 3, "13"}, Cell{4, 3, "10"}, Cell{6, 3, "9"},
                           Cell{2, 3, "0"}, Cell{4, 2, "1"}, Cell{0, 2, "2"}})
@@ -638,8 +585,8 @@ TEST_F(KestrunTest, AWholePieceOfWorkAsAUserDoesIt)
 TEST_F(KestrunTest, FailuresAreShownAndTheWindowGoesOn)
 {
     addInGroup({"东", "冬"});
-    typeCell(form->sGrid, 2, 1, "1");
-    typeCell(form->sGrid, 2, 2, "2");
+    typeCell(*form->sGrid, 2, 1, "1");
+    typeCell(*form->sGrid, 2, 2, "2");
     click(form->bCalc);
     clickTab(2);
     clickItem(0);
@@ -665,9 +612,9 @@ TEST_F(KestrunTest, SaveAndLoadGoThroughTheTwoDialogs)
     const std::string path = QDir(dir.path()).filePath("rhymes.ks").toStdString();
     addInGroup({"东", "冬"});
     addOutOfGroup({"阳"});
-    typeCell(form->sGrid, 2, 1, "12");
-    typeCell(form->sGrid, 2, 2, "9");
-    typeCell(form->sGrid, 3, 2, "15");
+    typeCell(*form->sGrid, 2, 1, "12");
+    typeCell(*form->sGrid, 2, 2, "9");
+    typeCell(*form->sGrid, 3, 2, "15");
     dialogs.savePath = path;
     click(form->bSave);
     EXPECT_EQ(dialogs.lastProposed, "东冬.ks");
@@ -690,12 +637,10 @@ TEST_F(KestrunTest, TheRealDialogsOfferKsFiles)
     for (QPushButton* b : {form->bSave, form->bLoad}) {
         QStringList filters;
         QString suffix;
-        QTimer::singleShot(100, [&] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                filters = dialog->nameFilters();
-                suffix = dialog->defaultSuffix();
-                dialog->reject();
-            }
+        answerNext<QFileDialog>([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            dialog->reject();
         });
         click(b);
         EXPECT_EQ(filters, (QStringList{"Kestrun数据 (*.ks)", "所有文件 (*.*)"})) << b->text().toStdString();

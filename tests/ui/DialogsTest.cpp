@@ -3,50 +3,23 @@
 #include "common/ui/MessageBoxes.h"
 
 #include "common/Failure.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPointer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-// Answers the next modal dialog once it is up, from inside its event loop. A dialog
-// still up ten seconds after the answer is closed with a failure, so that a test
-// never hangs.
-template <typename Dialog>
-void answerNext(std::function<void(Dialog*)> answer, int attempts = 200)
-{
-    QTimer::singleShot(10, [answer, attempts] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            QPointer<Dialog> guard(dialog);
-            QTimer::singleShot(10000, [guard] {
-                if (guard && guard->isVisible()) {
-                    ADD_FAILURE() << "the dialog did not close";
-                    guard->reject();
-                }
-            });
-            answer(dialog);
-        } else if (attempts > 0) {
-            answerNext<Dialog>(answer, attempts - 1);
-        } else if (QWidget* other = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "an unexpected dialog is up: " << other->metaObject()->className();
-            other->close();
-        }
-    });
-}
+using wintest::answerNext;
 
 // Clicks the dialog's Open or Save button.
 void confirm(QFileDialog* dialog)

@@ -1,9 +1,9 @@
 #include "common/ui/PainterCanvas.h"
 #include "common/ui/StringGrid.h"
 #include "common/ui/WindowKeys.h"
-#include "Support.h"
 
 #include "common/Sheet.h"
+#include "support/WindowTestSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +18,7 @@
 
 using kesui::CellState;
 using kesui::StringGrid;
-using uitest::clickCell;
+using wintest::clickCell;
 
 namespace {
 
@@ -162,9 +162,9 @@ TEST_F(GridTest, ShiftAndDragSelectARangeWithoutMovingTheCurrentCell)
     EXPECT_EQ(sel.top, 1);
     EXPECT_EQ(sel.bottom, 1);
 
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, uitest::cellCentre(*grid, 3, 3));
-    QTest::mouseMove(grid->viewport(), uitest::cellCentre(*grid, 1, 2));
-    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, uitest::cellCentre(*grid, 1, 2));
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, wintest::cellCentre(*grid, 3, 3));
+    QTest::mouseMove(grid->viewport(), wintest::cellCentre(*grid, 1, 2));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, wintest::cellCentre(*grid, 1, 2));
     EXPECT_EQ(sheet.col(), 3);
     EXPECT_EQ(sheet.row(), 3);
     sel = grid->selection();
@@ -226,10 +226,10 @@ TEST_F(GridTest, TabLeavesTheGridAlsoFromTheEditor)
 
 TEST_F(GridTest, AnInputMethodCommitOpensTheEditorAndIsWritten)
 {
-    uitest::commitText(grid, QStringLiteral("东"));
+    wintest::commitText(grid, QStringLiteral("东"));
     ASSERT_TRUE(grid->isEditing());
     EXPECT_EQ(sheet.cell(1, 1), "东");
-    uitest::commitText(QApplication::focusWidget(), QStringLiteral("冬"));
+    wintest::commitText(QApplication::focusWidget(), QStringLiteral("冬"));
     EXPECT_EQ(sheet.cell(1, 1), "东冬");
 }
 

@@ -4,81 +4,40 @@
 #include "common/Failure.h"
 #include "common/ui/Application.h"
 #include "common/ui/MessageBoxes.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+using wintest::answerNext;
+using wintest::click;
+using wintest::commitText;
+using wintest::endsTheTool;
+using wintest::typeKeys;
 using zheindex::TForm1;
 
 namespace {
 
 const QColor kCyan(240, 255, 255);
 
-// Answers the next modal dialog of the given kind once it is up, from inside its
-// own event loop; one that never comes, or never closes, fails the test instead of
-// hanging it.
-template <typename Dialog>
-void answerNext(std::function<void(Dialog*)> answer, int attempts = 300)
-{
-    QTimer::singleShot(10, [answer, attempts] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            QPointer<Dialog> guard(dialog);
-            QTimer::singleShot(10000, [guard] {
-                if (guard && guard->isVisible()) {
-                    ADD_FAILURE() << "the dialog did not close";
-                    guard->close();
-                }
-            });
-            answer(dialog);
-        } else if (attempts > 0) {
-            answerNext<Dialog>(answer, attempts - 1);
-        } else {
-            ADD_FAILURE() << "no dialog came up";
-        }
-    });
-}
-
-class Kestrun2Test : public ::testing::Test {
+class Kestrun2Test : public wintest::WindowTest<TForm1> {
 protected:
     void SetUp() override { open(&dialogs, &failures); }
 
-    // nullptr for either gives the window its real dialogs or message boxes.
-    void open(common::FileChooser* chooser, kesui::FailureSink* sink)
-    {
-        form.reset();
-        form = std::make_unique<TForm1>(chooser, sink);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     common::Sheet& sheet() { return form->document().sGrid; }
-
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-    // What an input method hands the edit box when the user picks characters.
-    void commit(QWidget* target, const QString& text)
-    {
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        QApplication::sendEvent(target, &event);
-    }
 
     // Into the edit box, over whatever it holds.
     void clearEditBox()
@@ -92,7 +51,7 @@ protected:
     void addZhe(const QString& name)
     {
         clearEditBox();
-        commit(form->eYun, name);
+        commitText(form->eYun, name);
         click(form->bAddZhe);
     }
 
@@ -104,32 +63,12 @@ protected:
         click(form->bzzs);
     }
 
-    QPoint cellCentre(int col, int row)
-    {
-        const auto r = form->sGrid->cellRect(col, row);
-        EXPECT_TRUE(r.has_value()) << col << "," << row;
-        return r ? QPoint((r->left + r->right) / 2, (r->top + r->bottom) / 2) : QPoint();
-    }
-
     void clickCell(int col, int row, Qt::KeyboardModifiers mods = {})
     {
-        QTest::mouseClick(form->sGrid->viewport(), Qt::LeftButton, mods, cellCentre(col, row));
+        wintest::clickCell(*form->sGrid, col, row, mods);
     }
 
-    // Keys go where the focus is, as a user's do: the first one opens the cell
-    // editor, which then takes the rest.
-    void typeKeys(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(QApplication::focusWidget(), *c);
-    }
-
-    void typeCell(int col, int row, const char* text)
-    {
-        clickCell(col, row);
-        typeKeys(text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
+    void typeCell(int col, int row, const char* text) { wintest::typeCell(*form->sGrid, col, row, text); }
 
     // The sheet of the worked example, typed in: 甲, 乙, 丙, a total character count
     // of 300 and the six counts (one of them sloppy), not yet computed.
@@ -140,46 +79,17 @@ protected:
         addZhe(QStringLiteral("丙"));
         enterTotal("300");
         // Down the first count column with the arrow keys, then the rest.
-        clickCell(2, 1);
-        typeKeys("30");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        typeKeys("0");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        typeKeys("18");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        wintest::typeDown(*form->sGrid, 2, 1, {"30", "0", "18"});
         typeCell(3, 2, "25x");
         typeCell(3, 3, "3");
         typeCell(4, 3, "22");
-    }
-
-    // Runs the application's event loop while `action` happens; true when the tool
-    // ended (the loop stopped with exit code 0) within a few seconds.
-    bool endsTheTool(const std::function<void()>& action)
-    {
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        deadline.start(3000);
-        QTimer::singleShot(0, action);
-        return QCoreApplication::exec() == 0;
-    }
-
-    // The cell's rectangle in the coordinates of a grab of the grid widget.
-    QRect cellInGrab(int col, int row)
-    {
-        const auto r = form->sGrid->cellRect(col, row);
-        EXPECT_TRUE(r.has_value()) << col << "," << row;
-        if (!r)
-            return {};
-        const QPoint topLeft = form->sGrid->viewport()->mapTo(form->sGrid, QPoint(r->left, r->top));
-        return QRect(topLeft, QSize(r->right - r->left, r->bottom - r->top));
     }
 
     // A pixel of the cell's background: near its left edge, clear of the header
     // edges and the focus rectangle, left of any right-aligned or centred text.
     QColor backgroundPixel(const QImage& image, int col, int row)
     {
-        return QColor(image.pixel(cellInGrab(col, row).topLeft() + QPoint(4, 9)));
+        return wintest::pixelAt(*form->sGrid, image, col, row, 4, 9);
     }
 
     // The first column, counted from the cell's left edge, that carries text ink on
@@ -187,17 +97,13 @@ protected:
     // edges and the focus rectangle, and stay out of the search.
     int firstInk(const QImage& image, int col, int row, const QColor& background)
     {
-        const QRect cell = cellInGrab(col, row);
+        const QRect cell = wintest::cellInGrab(*form->sGrid, col, row);
         for (int dx = 1; dx < cell.width() - 1; ++dx)
             for (int dy = 2; dy < cell.height() - 2; ++dy)
                 if (QColor(image.pixel(cell.left() + dx, cell.top() + dy)) != background)
                     return dx;
         return -1;
     }
-
-    common::ScriptedFileChooser dialogs;
-    kesui::MemoryFailureSink failures;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(Kestrun2Test, TheWindowIsLaidOutAsDesigned)
@@ -289,7 +195,7 @@ TEST_F(Kestrun2Test, EnterInTheEditBoxComputesAndKeepsTheName)
     typeCell(2, 2, "1");
     typeCell(3, 2, "2");
     click(form->eYun);
-    commit(form->eYun, QStringLiteral("丙"));
+    commitText(form->eYun, QStringLiteral("丙"));
     QSignalSpy computed(form->bCalc, &QPushButton::clicked);
     QTest::keyClick(form->eYun, Qt::Key_Return);
     EXPECT_EQ(computed.count(), 1);
@@ -366,13 +272,7 @@ TEST_F(Kestrun2Test, AWholePieceOfWorkTypedAsAUserDoesIt)
     EXPECT_EQ(form->eYun->text(), "300");
     EXPECT_EQ(QApplication::focusWidget(), form->bzzs);
 
-    clickCell(2, 1);
-    typeKeys("30");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    typeKeys("0");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    typeKeys("18");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    wintest::typeDown(*form->sGrid, 2, 1, {"30", "0", "18"});
     typeCell(3, 2, "25x");
     typeCell(3, 3, "3");
     typeCell(4, 3, "22");

@@ -1,0 +1,111 @@
+#include "common/ui/ToolWindow.h"
+
+#include "common/ui/Application.h"
+#include "common/ui/FileDialogs.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kesui {
+
+ToolWindow::ToolWindow(const QString& title, QSize size, const QFont& font, FailureSink* failures,
+                       QWidget* parent)
+    : QWidget(parent)
+    , failures_(failures)
+{
+    setWindowTitle(title);
+    resize(size);
+    centreOnScreen(this);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(font);
+    if (!failures_)
+        failures_ = &boxes();
+}
+
+ToolWindow::~ToolWindow()
+{
+    // The tool's part of the window is already gone: nothing the controls still
+    // signal may reach its handlers, and no grid may paint through them.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+    // The document goes before the window's children: the grids let go of its sheets
+    // while it is still there.
+    for (StringGrid* grid : grids_) {
+        grid->onDrawCell = nullptr;
+        grid->setSheet(nullptr);
+    }
+    document_.reset();
+}
+
+void ToolWindow::bExitClick()
+{
+    emit exitRequested();
+    QCoreApplication::exit(0);
+}
+
+void ToolWindow::run(const std::function<void()>& command)
+{
+    runCommand(*failures_, command);
+}
+
+common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const QString& filter,
+                                             const QString& extension)
+{
+    if (given)
+        return given;
+    ownDialogs_.push_back(std::make_unique<QtFileChooser>(this, filter, extension));
+    return ownDialogs_.back().get();
+}
+
+MessageBoxes& ToolWindow::boxes()
+{
+    if (!ownBoxes_)
+        ownBoxes_ = std::make_unique<MessageBoxes>(this);
+    return *ownBoxes_;
+}
+
+QPushButton* ToolWindow::plainButton(QWidget* parent, const char* caption, int left, int top, int width)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setGeometry(left, top, width, 25);
+    return b;
+}
+
+QLineEdit* ToolWindow::nameBox(QWidget* parent, int left, int top)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(left, top, 89, 20);
+    // The names are Chinese, typed through the desktop's input method. Qt switches
+    // input methods per application, not per control, so the box cannot switch one
+    // on by itself: it only keeps input methods enabled and asks for no Latin-only
+    // input. Where no Chinese input method exists there is nothing to switch.
+    edit->setAttribute(Qt::WA_InputMethodEnabled);
+    edit->setInputMethodHints(Qt::ImhNone);
+    return edit;
+}
+
+StringGrid* ToolWindow::grid(QWidget* parent, const QRect& geometry, int colWidth)
+{
+    auto* g = new StringGrid(parent);
+    g->setGeometry(geometry);
+    g->setDefaultColWidth(colWidth);
+    g->setDefaultRowHeight(18);
+    return g;
+}
+
+void ToolWindow::anchor(std::initializer_list<QWidget*> controls, unsigned sides, QSize parentSize)
+{
+    for (QWidget* control : controls)
+        anchors_.anchor(control, sides, parentSize);
+}
+
+void ToolWindow::showSheet(StringGrid* grid, common::Sheet& sheet, StringGrid::DrawCellHook draw)
+{
+    grid->setSheet(&sheet);
+    grid->onDrawCell = std::move(draw);
+    grids_.push_back(grid);
+}
+
+} // namespace kesui

@@ -1,0 +1,110 @@
+#pragma once
+// What every tool's main window stands on: the window's frame (title, size, place,
+// face), the event boundary where a failure is shown, the file dialogs and message
+// boxes a test may replace, the small builders the controls share, and the order in
+// which a window ends: its grids let go of the document's sheets before the document
+// goes, and the document goes before the controls.
+//
+// A tool's TForm1 derives from it and keeps only its own: its controls, their places,
+// anchors and tab order, and one handler a command.
+#include "common/ui/Anchors.h"
+#include "common/ui/Controls.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/StringGrid.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QFont;
+class QLineEdit;
+
+namespace kesui {
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~ToolWindow() override;
+
+    // Quit: the event loop stops and the tool ends, without a question and without
+    // saving.
+    void bExitClick();
+
+signals:
+    // A quit button was clicked: the application has been told to end.
+    void exitRequested();
+
+protected:
+    // Titles, sizes and centres the window on the button face, in `font`. Failures
+    // are shown through `failures`, or the real error box when none is handed in; a
+    // sink handed in must outlive the window.
+    ToolWindow(const QString& title, QSize size, const QFont& font, FailureSink* failures, QWidget* parent);
+
+    // Runs a command at the event boundary: a common::Failure ends it and is shown.
+    void run(const std::function<void()>& command);
+
+    // The dialogs handed in, or (for nullptr) a new real open-and-save dialog owned by
+    // the window, with the filter in "description|patterns" form and the default
+    // extension without its dot.
+    common::FileChooser* fileChooser(common::FileChooser* given, const QString& filter, const QString& extension);
+    // The real message boxes of this window, made when first asked for.
+    MessageBoxes& boxes();
+
+    // A push button of the usual height at a fixed place, whose click runs `handler`
+    // of this window.
+    template <typename Form>
+    QPushButton* button(QWidget* parent, const char* caption, int left, int top, void (Form::*handler)(),
+                        int width = 89)
+    {
+        QPushButton* made = plainButton(parent, caption, left, top, width);
+        connect(made, &QPushButton::clicked, static_cast<Form*>(this), handler);
+        return made;
+    }
+    // The edit box for rhyme names and counts, 89 x 20 at a fixed place.
+    static QLineEdit* nameBox(QWidget* parent, int left, int top);
+    // A grid of 18-pixel rows at a fixed place, showing nothing yet.
+    static StringGrid* grid(QWidget* parent, const QRect& geometry, int colWidth);
+    // Anchors each control to the given sides of its parent (see Anchors::anchor).
+    void anchor(std::initializer_list<QWidget*> controls, unsigned sides, QSize parentSize = {});
+
+    // Builds the tool's document over the window's edit box and delete button (the
+    // window owns it from then on) and shows its sheet sGrid in `grid`: the sheet's
+    // select event goes to `selectCell`, the grid's draw hook to `drawCell`.
+    template <typename Document, typename Form>
+    Document& createDocument(QLineEdit* editBox, QPushButton* deleteButton, StringGrid* grid,
+                             void (Form::*selectCell)(int, int),
+                             void (Form::*drawCell)(common::Canvas&, int, int, common::Rect, CellState))
+    {
+        editBox_ = std::make_unique<LineEditBox>(editBox);
+        deleteButton_ = std::make_unique<PushDeleteButton>(deleteButton);
+        auto document = std::make_shared<Document>(*editBox_, *deleteButton_);
+        Document& made = *document;
+        document_ = std::move(document);
+        Form* form = static_cast<Form*>(this);
+        made.sGrid.onSelectCell = std::bind_front(selectCell, form);
+        showSheet(grid, made.sGrid, std::bind_front(drawCell, form));
+        return made;
+    }
+    // Shows one of the document's sheets in a grid, painted through `draw`.
+    void showSheet(StringGrid* grid, common::Sheet& sheet, StringGrid::DrawCellHook draw);
+
+private:
+    static QPushButton* plainButton(QWidget* parent, const char* caption, int left, int top, int width);
+
+    FailureSink* failures_ = nullptr;
+    std::unique_ptr<MessageBoxes> ownBoxes_;
+    std::vector<std::unique_ptr<common::FileChooser>> ownDialogs_;
+    Anchors anchors_;
+    std::vector<StringGrid*> grids_;
+    // Declared before the document, which keeps references to them.
+    std::unique_ptr<LineEditBox> editBox_;
+    std::unique_ptr<PushDeleteButton> deleteButton_;
+    // The tool's document; its type is the tool's own, only its end is shared here.
+    std::shared_ptr<void> document_;
+};
+
+} // namespace kesui
