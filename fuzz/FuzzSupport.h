@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,56 @@ inline void saveTo(Doc& doc, const std::string& path)
         fail("saving a loaded document failed: " + failure.message());
     }
     check(doc.saveFileName == path, "the save did not take the chosen path as the file name");
+}
+
+inline std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The property every load target checks. The bytes are loaded as a file the way the
+// window does it. A file refused while reading must leave the document as a fresh
+// one; a loaded one must keep its layout (layout(window, computed)), and saving it
+// and loading the result into a fresh document must give back everything
+// (same(a, b, compareFileName)) with the same outcome; a second save gives the same
+// bytes. `also` checks more on the two loaded windows.
+template <class Window, class Same, class Layout, class Also>
+void checkLoadRoundTrip(const std::uint8_t* data, std::size_t size, const char* extension, Same same,
+                        Layout layout, Also also)
+{
+    static const std::string input = tempPath((std::string("in") + extension).c_str());
+    static const std::string saved = tempPath((std::string("saved") + extension).c_str());
+    static const std::string again = tempPath((std::string("again") + extension).c_str());
+    writeFile(input, data, size);
+
+    Window first;
+    bool failed = false;
+    const std::string message = loadFrom(first.doc, input, failed);
+    if (failed && first.doc.saveFileName.empty()) {
+        // Refused while reading: nothing of the document may have changed.
+        check(!message.empty(), "a failure without a message");
+        Window untouched;
+        same(first, untouched, true);
+        return;
+    }
+    check(first.doc.saveFileName == input, "the load did not take the file's path as the file name");
+    layout(first, !failed);
+
+    saveTo(first.doc, saved);
+    Window second;
+    bool failedAgain = false;
+    const std::string messageAgain = loadFrom(second.doc, saved, failedAgain);
+    check(failed == failedAgain && message == messageAgain,
+          "the computation after the reload: " + quoted(messageAgain) + " where the first load gave " +
+              quoted(message));
+    check(second.doc.saveFileName == saved, "the reload did not take the saved file's path");
+    layout(second, !failedAgain);
+    same(first, second, false);
+
+    saveTo(second.doc, again);
+    check(readAll(saved) == readAll(again), "a second save differs from the first");
+    also(first, second);
 }
 
 } // namespace fuzzsupport

@@ -8,8 +8,6 @@
 #include "zheindex/Document.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 using namespace fuzzsupport;
 
@@ -61,45 +59,12 @@ void requireLayout(const Window& w, bool computed)
                 requireDigits(d.sGrid, j, r, "sGrid");
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string input = tempPath("in.ks2");
-    static const std::string saved = tempPath("saved.ks2");
-    static const std::string again = tempPath("again.ks2");
-    writeFile(input, data, size);
-
-    Window first;
-    bool failed = false;
-    const std::string message = loadFrom(first.doc, input, failed);
-    if (failed && first.doc.saveFileName.empty()) {
-        // Refused while reading: nothing of the document may have changed.
-        check(!message.empty(), "a failure without a message");
-        Window untouched;
-        requireSame(first, untouched, true, true);
-        return 0;
-    }
-    check(first.doc.saveFileName == input, "the load did not take the file's path as the file name");
-    requireLayout(first, !failed);
-
-    saveTo(first.doc, saved);
-    Window second;
-    bool failedAgain = false;
-    const std::string messageAgain = loadFrom(second.doc, saved, failedAgain);
-    check(failed == failedAgain && message == messageAgain,
-          "computation after the reload: " + quoted(messageAgain) + " where the first load gave " + quoted(message));
-    check(second.doc.saveFileName == saved, "the reload did not take the saved file's path");
-    requireLayout(second, !failedAgain);
-    requireSame(first, second, false, false);
-
-    saveTo(second.doc, again);
-    check(readAll(saved) == readAll(again), "a second save differs from the first");
+    checkLoadRoundTrip<Window>(data, size, ".ks2", [](const Window& a, const Window& b, bool fileName) { requireSame(a, b, fileName, fileName); }, requireLayout,
+                               [](const Window&, const Window&) {});
     return 0;
 }

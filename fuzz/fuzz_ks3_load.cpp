@@ -8,8 +8,6 @@
 #include "chisquare/Document.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 using namespace fuzzsupport;
 
@@ -50,45 +48,12 @@ void requireLayout(const Window& w, bool computed)
                 requireDigits(d.sGrid, c, r, "sGrid");
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string input = tempPath("in.ks3");
-    static const std::string saved = tempPath("saved.ks3");
-    static const std::string again = tempPath("again.ks3");
-    writeFile(input, data, size);
-
-    Window first;
-    bool failed = false;
-    const std::string message = loadFrom(first.doc, input, failed);
-    if (failed && first.doc.saveFileName.empty()) {
-        // Refused while reading: nothing of the document may have changed.
-        check(!message.empty(), "a failure without a message");
-        Window untouched;
-        requireSame(first, untouched, true);
-        return 0;
-    }
-    check(first.doc.saveFileName == input, "the load did not take the file's path as the file name");
-    requireLayout(first, !failed);
-
-    saveTo(first.doc, saved);
-    Window second;
-    bool failedAgain = false;
-    const std::string messageAgain = loadFrom(second.doc, saved, failedAgain);
-    check(failed == failedAgain && message == messageAgain,
-          "computation after the reload: " + quoted(messageAgain) + " where the first load gave " + quoted(message));
-    check(second.doc.saveFileName == saved, "the reload did not take the saved file's path");
-    requireSame(first, second, false);
-
-    // What the reloaded document saves is what the first one saved.
-    saveTo(second.doc, again);
-    check(readAll(saved) == readAll(again), "a second save differs from the first");
+    checkLoadRoundTrip<Window>(data, size, ".ks3", requireSame, requireLayout,
+                               [](const Window&, const Window&) {});
     return 0;
 }

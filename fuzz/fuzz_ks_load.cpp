@@ -8,8 +8,6 @@
 #include "rhymeindex/Document.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 using namespace fuzzsupport;
 
@@ -75,11 +73,6 @@ void requireLayout(const Window& w, bool computed)
             requireDigits(d.sg, p, g, "sg");
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The T test's outcome as text: the variance shown and the caption, or the failure.
 std::string tTestOutcome(const Window& w)
@@ -101,37 +94,11 @@ std::string tTestOutcome(const Window& w)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string input = tempPath("in.ks");
-    static const std::string saved = tempPath("saved.ks");
-    static const std::string again = tempPath("again.ks");
-    writeFile(input, data, size);
-
-    Window first;
-    bool failed = false;
-    const std::string message = loadFrom(first.doc, input, failed);
-    if (failed && first.doc.saveFileName.empty()) {
-        // Refused while reading: nothing of the document may have changed.
-        check(!message.empty(), "a failure without a message");
-        Window untouched;
-        requireSame(first, untouched, true);
-        return 0;
-    }
-    check(first.doc.saveFileName == input, "the load did not take the file's path as the file name");
-    requireLayout(first, !failed);
-
-    saveTo(first.doc, saved);
-    Window second;
-    bool failedAgain = false;
-    const std::string messageAgain = loadFrom(second.doc, saved, failedAgain);
-    check(failed == failedAgain && message == messageAgain,
-          "compute or sum after the reload: " + quoted(messageAgain) + " where the first load gave " + quoted(message));
-    check(second.doc.saveFileName == saved, "the reload did not take the saved file's path");
-    requireSame(first, second, false);
-
-    saveTo(second.doc, again);
-    check(readAll(saved) == readAll(again), "a second save differs from the first");
-
-    if (first.doc.nBzy >= 2)
-        check(tTestOutcome(first) == tTestOutcome(second), "the T test differs after the round trip");
+    checkLoadRoundTrip<Window>(data, size, ".ks", requireSame, requireLayout,
+                               [](const Window& first, const Window& second) {
+                                   if (first.doc.nBzy >= 2)
+                                       check(tTestOutcome(first) == tTestOutcome(second),
+                                             "the T test differs after the round trip");
+                               });
     return 0;
 }
