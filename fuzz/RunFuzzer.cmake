@@ -13,9 +13,11 @@ if(seeds)
   file(COPY ${seeds} DESTINATION ${WORK}/corpus)
 endif()
 
+# A sanitized load of a file with tens of thousands of data groups takes seconds on a
+# busy machine; a minute per input still catches a real hang.
 execute_process(
   COMMAND ${FUZZER} ${WORK}/corpus
-    -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
+    -max_total_time=${SECONDS} -timeout=60 -rss_limit_mb=2048
     -artifact_prefix=${WORK}/artifacts/ -print_final_stats=1
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE result)
