@@ -110,7 +110,6 @@ struct CheckedOps {
     static Extended div(Extended a, Extended b) { return common::div(a, b); }
     static double store(Extended value) { return common::store(value); }
     static std::int64_t round(Extended value) { return common::Round(value); }
-    static std::int64_t trunc(Extended value) { return common::Trunc(value); }
 };
 
 struct PlainOps {
@@ -120,7 +119,6 @@ struct PlainOps {
     static Extended div(Extended a, Extended b) { return a / b; }
     static double store(Extended value) { return static_cast<double>(value); }
     static std::int64_t round(Extended value) { return static_cast<std::int64_t>(__builtin_rintl(value)); }
-    static std::int64_t trunc(Extended value) { return static_cast<std::int64_t>(value); }
 };
 
 } // namespace common

@@ -128,12 +128,4 @@ std::int32_t addInt32(std::int32_t a, std::int32_t b)
     return result;
 }
 
-std::int32_t mulInt32(std::int32_t a, std::int32_t b)
-{
-    std::int32_t result;
-    if (__builtin_mul_overflow(a, b, &result))
-        throw Failure(kIntOverflow);
-    return result;
-}
-
 } // namespace common

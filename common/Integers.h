@@ -50,6 +50,5 @@ inline std::optional<std::int32_t> digitsValue(std::string_view digits)
 // 32-bit sums that never wrap: a result outside the signed 32-bit range throws
 // Failure("Integer overflow").
 std::int32_t addInt32(std::int32_t a, std::int32_t b);
-std::int32_t mulInt32(std::int32_t a, std::int32_t b);
 
 } // namespace common

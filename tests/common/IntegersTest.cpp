@@ -223,23 +223,4 @@ TEST(Int32Arithmetic, AddIsExactOrOverflows)
         expectArithmetic(common::addInt32, c);
 }
 
-TEST(Int32Arithmetic, MulIsExactOrOverflows)
-{
-    const ArithmeticCase cases[] = {
-        {6, 7, 42},
-        {-6, 7, -42},
-        {0, kMin, 0},
-        {46341, 46340, 46341LL * 46340},
-        {46341, 46341, 46341LL * 46341},
-        {65536, 32768, 65536LL * 32768},
-        {-65536, 32768, -65536LL * 32768},
-        {kMin, 1, kMin},
-        {kMin, -1, -std::int64_t{kMin}},
-        {kMax, -1, -std::int64_t{kMax}},
-        {kMax, 2, 2 * std::int64_t{kMax}},
-    };
-    for (const auto& c : cases)
-        expectArithmetic(common::mulInt32, c);
-}
-
 } // namespace
