@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the suite if needed and starts one tool: ./run.sh KESTRUN3 | kestrun | kestrun2
+# Builds one tool if needed and starts it: ./run.sh KESTRUN3 | kestrun | kestrun2
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tool=${1:-}
@@ -7,12 +7,16 @@ case "$tool" in
   KESTRUN3|kestrun|kestrun2) ;;
   *) echo "usage: ./run.sh KESTRUN3|kestrun|kestrun2" >&2; exit 2 ;;
 esac
-# The first run installs what is missing and builds the programs (a few minutes).
-"$here/scripts/setup.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKESTRUN_TESTS=OFF -DKESTRUN_BENCH=OFF
-program="$here/build/bin/$tool"
-if [ ! -x "$program" ]; then
-  echo "$tool has no window yet in this version of the suite." >&2
-  exit 1
+
+# build/ is the one plain build folder, shared with ./test.sh; only the tool's own
+# target is built here. A folder this script configures first gets no tests, since
+# running needs no GoogleTest; ./test.sh turns them on later. A folder configured
+# first by ./test.sh keeps its tests: they cost nothing here. Either way the windows
+# must be on. The first run installs what is missing and builds (a few minutes).
+settings=(-DKESTRUN_WINDOWS=ON)
+if [ ! -f "$here/build/CMakeCache.txt" ]; then
+  settings+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUN_TESTS=OFF)
 fi
-exec "$program"
+"$here/scripts/setup.sh" run "$here/build" "${settings[@]}"
+cmake --build "$here/build" --target "$tool"
+exec "$here/build/bin/$tool"

@@ -4,6 +4,8 @@
 #include "common/Controls.h"
 #include "common/TextFile.h"
 
+#include "common/DocumentFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,9 +17,8 @@
 namespace {
 
 struct Fixture {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    chisquare::Document doc{eYun, bDelete};
+    chisquare::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
 
     // n rhymes with every count between 1 and 60, so that every pair has a figure.
     explicit Fixture(int n)
@@ -52,17 +53,11 @@ void loadRhymes(benchmark::State& state)
         (std::filesystem::temp_directory_path() / ("bench_chisquare_" + std::to_string(n) + ".ks3")).string();
     {
         Fixture source(n);
-        common::ScriptedFileChooser dialogs;
-        dialogs.savePath = path;
-        source.doc.save(dialogs);
+        common::saveFile(source.doc, path);
     }
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    chisquare::Document doc(eYun, bDelete);
-    common::ScriptedFileChooser dialogs;
-    dialogs.openPath = path;
+    chisquare::Document doc;
     for (auto _ : state) {
-        doc.load(dialogs);
+        common::loadFile(doc, path);
         benchmark::DoNotOptimize(doc.sGrid.cell(2, 1));
     }
     std::filesystem::remove(path);

@@ -4,6 +4,8 @@
 #include "common/Controls.h"
 #include "rhymeindex/Document.h"
 
+#include "common/DocumentFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,9 +18,8 @@
 namespace {
 
 struct Fixture {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    rhymeindex::Document doc{eYun, bDelete};
+    rhymeindex::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
     std::mt19937 random{20240521};
 
     // Every count between 1 and 60, so that every pair has an index.
@@ -85,26 +86,22 @@ BENCHMARK(tTest)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Load with its compute and group sum: 206 in-group and 50 out-of-group rhymes and
 // 50 data groups of 21,321 pair columns each (1,066,050 group cells).
-void loadFile(benchmark::State& state)
+void loadKsFile(benchmark::State& state)
 {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("bench_rhymeindex_" + std::to_string(::getpid()) + ".ks");
     {
         Fixture fixture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         fixture.addGroups(static_cast<int>(state.range(2)));
-        common::ScriptedFileChooser dialogs;
-        dialogs.savePath = path.string();
-        fixture.doc.save(dialogs);
+        common::saveFile(fixture.doc, path.string());
     }
-    common::ScriptedFileChooser dialogs;
-    dialogs.openPath = path.string();
     for (auto _ : state) {
         Fixture loaded(0, 0);
-        loaded.doc.load(dialogs);
+        common::loadFile(loaded.doc, path.string());
         benchmark::DoNotOptimize(loaded.doc.sg.cell(1, loaded.doc.nGroup + 1));
     }
     std::filesystem::remove(path);
 }
-BENCHMARK(loadFile)->Args({206, 50, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(loadKsFile)->Args({206, 50, 50})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "common/Integers.h"
 #include "zheindex/Document.h"
 
+#include "common/DocumentFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,7 +17,7 @@ namespace {
 constexpr int kZhe = 1000;
 
 // A sheet of kZhe zhe with counts of one to three digits, as typed.
-void buildSheet(zheindex::Document& doc, common::MemoryEditBox& eYun)
+void buildSheet(zheindex::Document& doc, common::HeadlessEditBox& eYun)
 {
     for (int r = 1; r <= kZhe; ++r) {
         eYun.setText("辙" + common::IntToStr(r));
@@ -30,9 +32,8 @@ void buildSheet(zheindex::Document& doc, common::MemoryEditBox& eYun)
 
 void BM_Compute1000(benchmark::State& state)
 {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    zheindex::Document doc(eYun, bDelete);
+    zheindex::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
     buildSheet(doc, eYun);
     for (auto _ : state)
         doc.compute();
@@ -50,21 +51,14 @@ void BM_Load1000(benchmark::State& state)
     }
     const std::string path = folder + "/study.ks2";
     {
-        common::MemoryEditBox eYun;
-        common::MemoryDeleteButton bDelete;
-        zheindex::Document doc(eYun, bDelete);
+        zheindex::Document doc;
+        common::HeadlessEditBox& eYun = doc.headless.eYun;
         buildSheet(doc, eYun);
-        common::ScriptedFileChooser dialogs;
-        dialogs.savePath = path;
-        doc.save(dialogs);
+        common::saveFile(doc, path);
     }
-    common::ScriptedFileChooser dialogs;
-    dialogs.openPath = path;
     for (auto _ : state) {
-        common::MemoryEditBox eYun;
-        common::MemoryDeleteButton bDelete;
-        zheindex::Document doc(eYun, bDelete);
-        doc.load(dialogs);
+        zheindex::Document doc;
+        common::loadFile(doc, path);
         benchmark::DoNotOptimize(doc.sGrid.cell(3, 1));
     }
     fs::remove_all(folder);

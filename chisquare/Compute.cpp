@@ -1,6 +1,6 @@
 #include "chisquare/Compute.h"
 
-#include "common/CountCell.h"
+#include "common/CountColumns.h"
 #include "common/Extended.h"
 #include "common/FloatToStr.h"
 #include "common/Integers.h"
@@ -15,44 +15,6 @@ namespace chisquare {
 namespace {
 
 using common::Extended;
-
-// A cleaned count that StrToInt refuses (beyond 2147483647). That failure belongs
-// to the first pair that reads the cell, not to the cleaning: kUnreadable marks it,
-// and the pair reads the text again to fail with its message.
-constexpr std::int32_t kUnreadable = -1;
-
-// The counts of the lower triangle, column by column, so that the pairs of one
-// rhyme read their cross counts in a row instead of one sheet row each.
-class Counts {
-public:
-    explicit Counts(std::int32_t n) : start_(static_cast<std::size_t>(n) + 1)
-    {
-        std::size_t offset = 0;
-        for (int c = 1; c <= n; ++c) {
-            start_[c] = offset;
-            offset += static_cast<std::size_t>(n - c + 1);
-        }
-        values_.resize(offset);
-    }
-    std::int32_t& at(int c, int r) { return values_[start_[c] + static_cast<std::size_t>(r - c)]; }
-    const std::int32_t* column(int c) const { return values_.data() + start_[c]; }
-
-private:
-    std::vector<std::size_t> start_;
-    std::vector<std::int32_t> values_;
-};
-
-// Every count cell keeps only its digits, and its value is noted.
-void cleanCounts(common::Sheet& sheet, std::int32_t nYun, Counts& counts)
-{
-    for (int r = 1; r <= nYun; ++r)
-        for (int c = 1; c <= r; ++c)
-            counts.at(c, r) = common::cleanCount(sheet, c, r).value_or(kUnreadable);
-}
-
-} // namespace
-
-namespace {
 
 // The figure of a pair as k thousandths, written once over either set of operations
 // (common/Extended.h): the checked set fails as the run-time library does, the plain
@@ -76,11 +38,7 @@ std::int64_t thousandths(std::int32_t a, std::int32_t b, std::int32_t x, std::in
     return Ops::round(Ops::mul(chi, 1000));
 }
 
-} // namespace
-
-namespace {
-
-std::string figure(std::int32_t a, std::int32_t b, std::int32_t x, bool alwaysChecked)
+std::string figure(std::int32_t a, std::int32_t b, std::int32_t x, bool alwaysChecked, const common::NumberFormat& format)
 {
     // Integer sums fail rather than wrap.
     const std::int32_t e = common::addInt32(common::addInt32(a, b), x);
@@ -98,41 +56,44 @@ std::string figure(std::int32_t a, std::int32_t b, std::int32_t x, bool alwaysCh
     const std::int64_t k = cannotFault
         ? thousandths<common::PlainOps>(a, b, x, e, twoAX, twoBX, twoE)
         : thousandths<common::CheckedOps>(a, b, x, e, twoAX, twoBX, twoE);
-    return common::DecimalToStr(k, 3);
+    return common::DecimalToStr(k, 3, format);
 }
 
 } // namespace
 
-std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x)
+std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x, const common::NumberFormat& format)
 {
-    return figure(a, b, x, false);
+    return figure(a, b, x, false, format);
 }
 
-std::string pairFigureChecked(std::int32_t a, std::int32_t b, std::int32_t x)
+std::string pairFigureChecked(std::int32_t a, std::int32_t b, std::int32_t x, const common::NumberFormat& format)
 {
-    return figure(a, b, x, true);
+    return figure(a, b, x, true, format);
 }
 
-void computeSheet(common::Sheet& sheet, std::int32_t nYun)
+void computeSheet(common::Sheet& sheet, std::int32_t nYun, const common::NumberFormat& format)
 {
     if (nYun < 1)
         return;
-    Counts counts(nYun);
-    cleanCounts(sheet, nYun, counts);
+    common::CountColumns counts(nYun, nYun);
+    for (int r = 1; r <= nYun; ++r)
+        for (int c = 1; c <= r; ++c)
+            counts.clean(sheet, c, r, c, r);
     for (int i = 1; i < nYun; ++i) {
         const std::int32_t* column = counts.column(i);
         const std::int32_t a = column[0];
         for (int j = i + 1; j <= nYun; ++j) {
             const std::int32_t x = column[j - i];
             const std::int32_t b = counts.column(j)[0];
-            if (a == kUnreadable || x == kUnreadable || b == kUnreadable) {
+            if (a == common::CountColumns::kUnreadable || x == common::CountColumns::kUnreadable
+                || b == common::CountColumns::kUnreadable) {
                 // Read in this order, so that of several counts out of range the
                 // first one read names itself in the message.
                 common::StrToInt(sheet.cell(i, i));
                 common::StrToInt(sheet.cell(i, j));
                 common::StrToInt(sheet.cell(j, j));
             }
-            sheet.setCell(j, i, pairFigure(a, b, x));
+            sheet.setCell(j, i, pairFigure(a, b, x, format));
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The chi-square figure of every pair of rhymes, written into the upper triangle.
+#include "common/NumberFormat.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,14 +16,15 @@ namespace chisquare {
 // A = [i, i], B = [j, j], X = [i, j] into [j, i] (empty when all three are 0).
 // Throws common::Failure at the first pair that fails: the counts are all cleaned
 // by then, earlier pairs have their figures, that pair and later ones keep theirs.
-void computeSheet(common::Sheet& sheet, std::int32_t nYun);
+void computeSheet(common::Sheet& sheet, std::int32_t nYun, const common::NumberFormat& format);
 
 // The text written for one pair: empty when A + B + X = 0, else the figure. Throws
 // common::Failure as the computation fails on that pair.
-std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x);
+std::string pairFigure(std::int32_t a, std::int32_t b, std::int32_t x, const common::NumberFormat& format = {});
 
 // The same with every operation checked. pairFigure skips the checks for the pairs
 // that cannot fault; the two must agree on every pair.
-std::string pairFigureChecked(std::int32_t a, std::int32_t b, std::int32_t x);
+std::string pairFigureChecked(std::int32_t a, std::int32_t b, std::int32_t x,
+                              const common::NumberFormat& format = {});
 
 } // namespace chisquare

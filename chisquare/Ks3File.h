@@ -22,13 +22,14 @@ std::vector<std::string> ks3Lines(const common::Sheet& sheet, std::int32_t nYun)
 struct Ks3Contents {
     // At most line 1's count of name lines.
     common::NameLines names;
-    // Positioned on the first count line.
-    common::LineReader counts;
+    // The file's lines, positioned on the first count line; they outlive the load.
+    common::LineReader* counts;
 };
 
-// Reads the whole file and its names. Throws common::Failure for a file that cannot
-// be read, a line 1 that is not an integer, or more than maxRhymes non-empty names.
-Ks3Contents readKs3(const std::string& path, std::int32_t maxRhymes);
+// Reads line 1 and the names of a file's lines (LF line ends). Throws
+// common::Failure for a line 1 that is not an integer or more than maxRhymes
+// non-empty names.
+Ks3Contents readKs3(common::LineReader& lines, std::int32_t maxRhymes);
 
 // The message for a file with too many rhymes.
 std::string tooManyRhymesMessage(std::int32_t maxRhymes);

@@ -1,11 +1,13 @@
 #include "chisquare/MAIN3.h"
 
-#include "common/Paint.h"
+#include "common/CellMeaning.h"
 #include "common/ui/Application.h"
 #include "common/ui/WindowKeys.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace chisquare {
 
@@ -40,7 +42,7 @@ TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, QWidg
     kesui::WindowKeys* keys = kesui::installWindowKeys(this, bCalc, bExit);
     keys->setTabOrder({bExit, sGrid, bNew, bLoad, bSave, bAddZhe, eYun, bCalc, bDelete});
 
-    dialogs_ = fileChooser(dialogs, QStringLiteral("Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*"), QStringLiteral("ks3"));
+    dialogs_ = fileChooser(dialogs, Document::kTool);
 
     FormCreate();
 }
@@ -50,21 +52,15 @@ TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, QWidg
 void TForm1::FormCreate()
 {
     run([this] {
-        document_ = &createDocument<Document>(eYun, bDelete, sGrid, &TForm1::sGridSelectCell, &TForm1::sGridDrawCell);
+        document_ = &createDocument<Document>(eYun, bDelete);
+        showSheet(sGrid, document_->sGrid, std::bind_front(&TForm1::sGridDrawCell, this));
     });
 }
 
-// Names centred, figures (upper triangle) right-aligned on light cyan, counts
-// right-aligned on the colour the grid chose.
+// Each cell as the document says it looks (Document::cellMeaning).
 void TForm1::sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState)
 {
-    const std::string& text = document_->sGrid.cell(col, row);
-    if (col == 0 || row == 0)
-        common::PaintCentred(canvas, rect, text);
-    else if (col > row)
-        common::PaintRight(canvas, rect, text, common::kLightCyan);
-    else
-        common::PaintRight(canvas, rect, text);
+    common::paintCell(canvas, rect, document_->sGrid.cell(col, row), document_->cellMeaning(0, col, row).look);
 }
 
 } // namespace chisquare

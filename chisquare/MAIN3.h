@@ -38,7 +38,6 @@ public:
     void bAddZheClick() { run([this] { document_->addRhyme(); }); }
     void bDeleteClick() { run([this] { document_->deleteRhyme(); }); }
     void bCalcClick() { run([this] { document_->compute(); }); }
-    void sGridSelectCell(int col, int row) { run([this, col, row] { document_->selectCell(col, row); }); }
     void sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
 
 private:

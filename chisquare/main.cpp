@@ -4,5 +4,9 @@
 
 int main(int argc, char** argv)
 {
-    return kesui::runTool(argc, argv, "KESTRUN3", [] { return std::make_unique<chisquare::TForm1>(); });
+    return kesui::runTool(argc, argv, "KESTRUN3", [](const common::NumberFormat& numbers) {
+        auto form = std::make_unique<chisquare::TForm1>();
+        form->document().numberFormat = numbers;
+        return form;
+    });
 }

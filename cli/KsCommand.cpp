@@ -1,10 +1,11 @@
+// "ttest": the T test of kestrun's third page on two in-group rhymes of a .ks file.
 #include "cli/Commands.h"
-#include "cli/LoadedDocument.h"
 #include "common/Controls.h"
 #include "common/Failure.h"
 #include "common/Integers.h"
 #include "rhymeindex/Document.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,25 +13,33 @@
 
 namespace cli {
 
-using LoadedKs = LoadedDocument<rhymeindex::Document>;
+namespace {
 
-int computeKs(const std::string& file, SheetFormat format, std::ostream& out, std::ostream& err)
+// The T test's message boxes, kept in the order shown.
+class RecordedMessages : public common::MessageSink {
+public:
+    void showMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+} // namespace
+
+void printFailure(const common::Failure& failure, std::ostream& err)
 {
-    LoadedKs ks;
-    const int code = ks.load(file, err) ? 0 : 1;
-    // Also after a failure: the sheets show how far the load and computation got.
-    printSheet(ks.document.sGrid, format, out);
-    out << '\n';
-    printSheet(ks.document.sg, format, out);
-    return code;
+    std::string message = failure.message();
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::replace(message.begin(), message.end(), '\r', ' ');
+    err << message << '\n';
 }
 
-int ttestKs(const std::string& file, int i, int j, std::ostream& out, std::ostream& err)
+int ttestKs(const std::string& file, int i, int j, const common::NumberFormat& numbers, std::ostream& out,
+            std::ostream& err)
 {
-    LoadedKs ks;
-    if (!ks.load(file, err))
+    rhymeindex::Document doc;
+    doc.numberFormat = numbers;
+    if (!load(doc, file, err))
         return 1;
-    const std::int32_t n = ks.document.nBzy;
+    const std::int32_t n = doc.nBzy;
     if (i < 1 || i > n || j < 1 || j > n) {
         err << "kestrun-cli: ttest: I and J must be in-group rhyme numbers from 1 to "
             << common::IntToStr(n) << '\n';
@@ -39,9 +48,9 @@ int ttestKs(const std::string& file, int i, int j, std::ostream& out, std::ostre
 
     // Items i - 1 and j - 1 of the page's list (rhyme k is item k - 1) selected. The
     // two message boxes are recorded: the variance for the output, the refusal for err.
-    common::MemoryMessageSink messages;
+    RecordedMessages messages;
     try {
-        const std::optional<std::string> caption = ks.document.tTest({i - 1, j - 1}, messages);
+        const std::optional<std::string> caption = doc.tTest({i - 1, j - 1}, messages);
         if (!caption) {
             for (const std::string& text : messages.shown)
                 err << text << '\n';

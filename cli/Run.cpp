@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "tools/ToolList.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace cli {
@@ -16,7 +18,6 @@ constexpr const char* kUsage =
     "usage: kestrun-cli compute FILE [--tool ks3|ks|ks2] [--format tsv|csv]\n"
     "       kestrun-cli ttest FILE.ks I J\n";
 
-enum class Tool { Ks3, Ks, Ks2 };
 
 int usageError(std::ostream& err, const std::string& problem)
 {
@@ -24,19 +25,16 @@ int usageError(std::ostream& err, const std::string& problem)
     return 2;
 }
 
-std::optional<Tool> toolNamed(std::string_view name)
+// A tool's key as the list of tools knows it.
+std::optional<std::string> toolNamed(std::string_view name)
 {
-    if (name == "ks3")
-        return Tool::Ks3;
-    if (name == "ks")
-        return Tool::Ks;
-    if (name == "ks2")
-        return Tool::Ks2;
-    return std::nullopt;
+    std::optional<std::string> found;
+    tools::AllTools::withKey(name, [&](auto) { found = std::string(name); });
+    return found;
 }
 
 // The tool a file belongs to, by its extension in any letter case.
-std::optional<Tool> toolOfFile(const std::string& file)
+std::optional<std::string> toolOfFile(const std::string& file)
 {
     const std::size_t slash = file.find_last_of('/');
     const std::size_t dot = file.find_last_of('.');
@@ -76,11 +74,12 @@ bool isOption(const std::string& arg, std::string_view name)
                            && arg[name.size()] == '=');
 }
 
-int runCompute(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runCompute(const std::vector<std::string>& args, const common::NumberFormat& numbers, std::ostream& out,
+               std::ostream& err)
 {
     std::optional<std::string> file;
-    std::optional<Tool> tool;
-    SheetFormat format = SheetFormat::Tsv;
+    std::optional<std::string> tool;
+    common::TextFormat format = common::TextFormat::Tsv;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (isOption(arg, "--tool")) {
@@ -91,9 +90,9 @@ int runCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
         } else if (isOption(arg, "--format")) {
             const auto value = optionValue(args, i, "--format");
             if (value == "tsv")
-                format = SheetFormat::Tsv;
+                format = common::TextFormat::Tsv;
             else if (value == "csv")
-                format = SheetFormat::Csv;
+                format = common::TextFormat::Csv;
             else
                 return usageError(err, "--format takes tsv or csv");
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -111,29 +110,26 @@ int runCompute(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!tool)
         return usageError(err, "cannot tell the tool from the file name; use --tool");
 
-    switch (*tool) {
-    case Tool::Ks3:
-        return computeKs3(*file, format, out, err);
-    case Tool::Ks:
-        return computeKs(*file, format, out, err);
-    case Tool::Ks2:
-        return computeKs2(*file, format, out, err);
-    }
-    return 2;
+    int code = 2;
+    tools::AllTools::withKey(*tool, [&]<class D>(std::type_identity<D>) {
+        code = compute<D>(*file, format, numbers, out, err);
+    });
+    return code;
 }
 
-int runTtest(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runTtest(const std::vector<std::string>& args, const common::NumberFormat& numbers, std::ostream& out,
+             std::ostream& err)
 {
     if (args.size() != 4)
         return usageError(err, "ttest takes a file and two rhyme numbers");
     if (!parseIndex(args[2]) || !parseIndex(args[3]))
         return usageError(err, "the rhyme numbers must be integers");
-    return ttestKs(args[1], *parseIndex(args[2]), *parseIndex(args[3]), out, err);
+    return ttestKs(args[1], *parseIndex(args[2]), *parseIndex(args[3]), numbers, out, err);
 }
 
 } // namespace
 
-int run(int argc, char** argv, std::ostream& out, std::ostream& err)
+int run(int argc, char** argv, const common::NumberFormat& numbers, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
@@ -146,9 +142,9 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
         return 0;
     }
     if (command == "compute")
-        return runCompute(args, out, err);
+        return runCompute(args, numbers, out, err);
     if (command == "ttest")
-        return runTtest(args, out, err);
+        return runTtest(args, numbers, out, err);
     return usageError(err, "unknown command " + command);
 }
 

@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "common/FloatToStr.h"
+#include "common/NumberFormat.h"
 
 #include <iostream>
 
@@ -7,9 +7,9 @@ int main(int argc, char** argv)
 {
     // Figures are written with the user's decimal separator, read once here; the
     // process-wide locale stays untouched.
-    common::setDecimalSeparator(common::systemDecimalSeparator());
+    const common::NumberFormat numbers = common::NumberFormat::system();
     std::ios::sync_with_stdio(false);
-    const int code = cli::run(argc, argv, std::cout, std::cerr);
+    const int code = cli::run(argc, argv, numbers, std::cout, std::cerr);
     std::cout.flush();
     return code;
 }

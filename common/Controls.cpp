@@ -4,24 +4,19 @@
 
 namespace common {
 
-void showRowInDeleteButton(DeleteButton& button, const Sheet& sheet, int row)
+std::string deleteCaption(const Sheet& sheet, int row)
 {
-    if (row == 0) {
-        button.setEnabled(false);
-        button.setCaption("删除");
-        return;
-    }
-    button.setEnabled(true);
+    if (row == 0)
+        return "删除";
     std::string caption = "删除\"";
     caption.append(sheet.cell(0, row)).append(1, '"');
-    button.setCaption(caption);
+    return caption;
 }
 
-void attachDeleteButton(DeleteButton& button, Sheet& sheet)
+void showRowInDeleteButton(DeleteButton& button, const Sheet& sheet, int row)
 {
-    sheet.onSelectCell = [&button, &sheet](int /*col*/, int row) { showRowInDeleteButton(button, sheet, row); };
-    button.setEnabled(true);
-    button.setCaption("删除");
+    button.setEnabled(row != 0);
+    button.setCaption(deleteCaption(sheet, row));
 }
 
 } // namespace common

@@ -19,11 +19,7 @@ namespace common {
 
 namespace {
 
-std::string& separatorStorage()
-{
-    static std::string separator = ".";
-    return separator;
-}
+
 
 constexpr std::uint64_t kPow10[20] = {
     1ull,
@@ -269,7 +265,7 @@ inline char* writeDigitsBackwards(std::uint64_t value, char* end)
 
 } // namespace
 
-std::string FloatToStr(long double value)
+std::string FloatToStr(long double value, const NumberFormat& format)
 {
     Binary b;
     bool negative;
@@ -332,7 +328,7 @@ std::string FloatToStr(long double value)
     char digitText[32];
     writeDigitsBackwards(digits15, digitText + count);
 
-    const std::string& separator = separatorStorage();
+    const std::string& separator = format.decimalSeparator;
     // Longest text: sign, "0", separator, 3 zeros, 15 digits (fixed) or sign, digit,
     // separator, 14 digits, "E-", 4 digits. The pieces are copied in fixed 16-byte
     // blocks (no call to memcpy for a handful of bytes), so the buffer keeps 48 bytes
@@ -403,33 +399,25 @@ std::string FloatToStr(long double value)
     return std::string(start, out);
 }
 
-void setDecimalSeparator(std::string separator)
-{
-    separatorStorage() = std::move(separator);
-}
-
-const std::string& decimalSeparator()
-{
-    return separatorStorage();
-}
-
-std::string systemDecimalSeparator()
+NumberFormat NumberFormat::system()
 {
 #ifdef KES_HAVE_NEWLOCALE
     // A private locale object: the process-wide locale (and with it every other
     // thread's number parsing) stays as it is.
     const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
     if (numeric == static_cast<locale_t>(0))
-        return ".";
+        return {};
     const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
-    std::string separator = radix != nullptr && *radix != '\0' ? std::string(radix) : std::string(".");
+    NumberFormat format;
+    if (radix != nullptr && *radix != '\0')
+        format.decimalSeparator = radix;
     freelocale(numeric);
-    return separator;
+    return format;
 #else
     const std::lconv* conventions = std::localeconv();
     if (conventions == nullptr || conventions->decimal_point == nullptr || *conventions->decimal_point == '\0')
-        return ".";
-    return conventions->decimal_point;
+        return {};
+    return NumberFormat{conventions->decimal_point};
 #endif
 }
 
@@ -437,12 +425,12 @@ std::string systemDecimalSeparator()
 
 namespace common {
 
-std::string DecimalToStr(std::int64_t k, int decimals)
+std::string DecimalToStr(std::int64_t k, int decimals, const NumberFormat& format)
 {
     constexpr std::int64_t kFifteenDigits = 1'000'000'000'000'000;
     static constexpr std::int64_t kScale[] = {1, 10, 100, 1000, 10000};
     if (decimals < 1 || decimals > 4 || k <= -kFifteenDigits || k >= kFifteenDigits)
-        return FloatToStr(static_cast<long double>(k) / kScale[decimals < 1 || decimals > 4 ? 0 : decimals]);
+        return FloatToStr(static_cast<long double>(k) / kScale[decimals < 1 || decimals > 4 ? 0 : decimals], format);
     const std::int64_t scale = kScale[decimals];
     const std::uint64_t magnitude = k < 0 ? static_cast<std::uint64_t>(-k) : static_cast<std::uint64_t>(k);
     std::uint64_t whole = magnitude / static_cast<std::uint64_t>(scale);
@@ -470,7 +458,7 @@ std::string DecimalToStr(std::int64_t k, int decimals)
             digits[i] = static_cast<char>('0' + fraction % 10);
             fraction /= 10;
         }
-        text += decimalSeparator();
+        text += format.decimalSeparator;
         text.append(digits, static_cast<std::size_t>(length));
     }
     return text;

@@ -64,33 +64,16 @@ bool isAscii(const std::string& text)
 
 // --- writing ---------------------------------------------------------------
 
-struct WriteFailure {
-    std::size_t after = std::numeric_limits<std::size_t>::max();
-    int error = 0; // 0: writes are not made to fail
-};
-WriteFailure gWriteFailure;
-
 // Writes all of data, resuming after short writes and interrupted calls.
 bool writeAll(int fd, const char* data, std::size_t size)
 {
-    std::size_t budget = gWriteFailure.after;
     while (size > 0) {
-        std::size_t chunk = size;
-        if (gWriteFailure.error != 0) {
-            if (budget == 0) {
-                errno = gWriteFailure.error;
-                return false;
-            }
-            chunk = std::min(chunk, budget);
-        }
-        const ssize_t n = ::write(fd, data, chunk);
+        const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        if (gWriteFailure.error != 0)
-            budget -= static_cast<std::size_t>(n);
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -261,7 +244,11 @@ LineReader readTextFile(const std::string& path, LineEnd lineEnd)
         used += static_cast<std::size_t>(n);
     }
     bytes.resize(used);
+    return decodeLines(std::move(bytes), lineEnd);
+}
 
+LineReader decodeLines(std::string bytes, LineEnd lineEnd)
+{
     if (isAscii(bytes))
         return LineReader(std::move(bytes), lineEnd);
     return LineReader(gb18030ToUtf8(bytes), lineEnd);
@@ -367,18 +354,5 @@ std::string fileErrorMessage(int error, FileOp op)
     }
 }
 
-namespace testhooks {
-
-void failWritesAfter(std::size_t bytes, int error)
-{
-    gWriteFailure = {bytes, error};
-}
-
-void clearWriteFailure()
-{
-    gWriteFailure = {};
-}
-
-} // namespace testhooks
 
 } // namespace common

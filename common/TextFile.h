@@ -34,6 +34,9 @@ private:
 // "File access denied", "Invalid filename" or "I/O error <errno>".
 LineReader readTextFile(const std::string& path, LineEnd lineEnd);
 
+// The lines of a file's bytes, decoded from GB18030 as readTextFile does.
+LineReader decodeLines(std::string bytes, LineEnd lineEnd);
+
 // Writes the lines, each ended by CR LF, encoded as GB18030, into a temporary file
 // beside the target, and renames it over the target once it is complete and closed.
 // On any failure the temporary file is removed, the target is untouched, and a
@@ -44,13 +47,5 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
 enum class FileOp { Read, Write };
 // The user-facing message of a system error number met while reading or writing.
 std::string fileErrorMessage(int error, FileOp op);
-
-// For tests only: makes writeTextFile's writes fail with `error` once `bytes`
-// bytes of the file have been written, until clearWriteFailure(). Process-wide,
-// not synchronised.
-namespace testhooks {
-void failWritesAfter(std::size_t bytes, int error);
-void clearWriteFailure();
-} // namespace testhooks
 
 } // namespace common

@@ -3,6 +3,7 @@
 // test, a way to fail loudly that libFuzzer records as a crash, and comparisons of
 // sheets that say which cell differs.
 #include "common/Controls.h"
+#include "common/DocumentFile.h"
 #include "common/Failure.h"
 #include "common/Integers.h"
 #include "common/Sheet.h"
@@ -118,17 +119,15 @@ inline void requireDigits(const common::Sheet& sheet, int col, int row, const ch
               + "] not cleaned: " + quoted(sheet.cell(col, row)));
 }
 
-// Runs a load, answering the open dialog with `path`. Returns the failure's message,
+// Runs a load of `path` as the window's "取盘" does. Returns the failure's message,
 // or nothing when the load went through; anything other than a Failure escapes and
 // crashes the run, as it would crash the window.
 template <class Doc>
 inline std::string loadFrom(Doc& doc, const std::string& path, bool& failed)
 {
-    common::ScriptedFileChooser dialogs;
-    dialogs.openPath = path;
     failed = false;
     try {
-        doc.load(dialogs);
+        common::loadFile(doc, path);
     } catch (const common::Failure& failure) {
         failed = true;
         return failure.message();
@@ -139,10 +138,8 @@ inline std::string loadFrom(Doc& doc, const std::string& path, bool& failed)
 template <class Doc>
 inline void saveTo(Doc& doc, const std::string& path)
 {
-    common::ScriptedFileChooser dialogs;
-    dialogs.savePath = path;
     try {
-        doc.save(dialogs);
+        common::saveFile(doc, path);
     } catch (const common::Failure& failure) {
         fail("saving a loaded document failed: " + failure.message());
     }

@@ -14,9 +14,9 @@ using namespace fuzzsupport;
 namespace {
 
 struct Window {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    zheindex::Document doc{eYun, bDelete};
+    zheindex::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
+    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
 };
 
 // [1, 0] shows line 2 as the file had it (" 300"), while a save writes the counter

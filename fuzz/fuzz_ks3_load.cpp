@@ -14,9 +14,9 @@ using namespace fuzzsupport;
 namespace {
 
 struct Window {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    chisquare::Document doc{eYun, bDelete};
+    chisquare::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
+    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
 };
 
 void requireSame(const Window& a, const Window& b, bool compareFileName)

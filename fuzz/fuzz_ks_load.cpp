@@ -14,9 +14,9 @@ using namespace fuzzsupport;
 namespace {
 
 struct Window {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    rhymeindex::Document doc{eYun, bDelete};
+    rhymeindex::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
+    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
 };
 
 void requireSame(const Window& a, const Window& b, bool compareFileName)
@@ -74,10 +74,16 @@ void requireLayout(const Window& w, bool computed)
 }
 
 
+// The T test's message boxes, kept in the order shown.
+struct Messages : common::MessageSink {
+    void showMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
 // The T test's outcome as text: the variance shown and the caption, or the failure.
 std::string tTestOutcome(const Window& w)
 {
-    common::MemoryMessageSink messages;
+    Messages messages;
     std::string outcome;
     try {
         const auto caption = w.doc.tTest({0, 1}, messages);

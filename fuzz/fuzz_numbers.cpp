@@ -255,17 +255,16 @@ void checkFloatToStr(const std::uint8_t* data, std::size_t size)
     // one longer than FloatToStr's stack buffer.
     static const char* const kSeparators[] = {".", ",", "\xd9\xab", "<a separator over twenty bytes>"};
     const std::string separator = size > 10 ? kSeparators[data[10] % 4] : ".";
-    common::setDecimalSeparator(separator);
+    const common::NumberFormat format{separator};
 
     const long double value = canonical(data);
     const std::string expected = referenceFloatToStr(value, separator);
-    const std::string actual = common::FloatToStr(value);
+    const std::string actual = common::FloatToStr(value, format);
     check(actual == expected, "FloatToStr(bytes " + hexBytes(data) + ") = " + quoted(actual) + ", expected " + quoted(expected));
 
     // The raw encoding may be one the hardware rejects: no rule to compare with, but
     // the sanitizers watch the call all the same.
-    (void)common::FloatToStr(fromBytes(data));
-    common::setDecimalSeparator(".");
+    (void)common::FloatToStr(fromBytes(data), format);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // expect, times 100, truncated.
 #include "rhymeindex/Document.h"
 
-#include "common/CountCell.h"
+#include "common/CountColumns.h"
 #include "common/Extended.h"
 #include "common/Integers.h"
 
@@ -15,62 +15,22 @@
 
 namespace rhymeindex {
 
-namespace {
-
-constexpr std::int64_t kNotInt32 = -1;
-
-// The cleaned counts, read once. The index loop reads the same cells again and again
-// (every diagonal cell n - 1 times); nothing writes them meanwhile, so one reading gives
-// the same numbers. A count that StrToInt refuses is kept as kNotInt32 and refused,
-// with StrToInt's own message, where the sums first reach it. Column by column, so
-// that the pairs of one rhyme with all later ones lie side by side.
-class Counts {
-public:
-    Counts(const common::Sheet& sheet, int nBzy, int nFbzy)
-        : sheet_(sheet), rows_(static_cast<std::size_t>(nBzy) + nFbzy),
-          values_(static_cast<std::size_t>(nBzy) * rows_, kNotInt32)
-    {
-    }
-    void set(int row, int q, std::int64_t value) { values_[index(row, q)] = value; }
-    // The count of rhyme `row` (a row of sGrid) with in-group rhyme q.
-    std::int32_t operator()(int row, int q) const
-    {
-        const std::int64_t value = values_[index(row, q)];
-        if (value == kNotInt32)
-            return common::StrToInt(sheet_.cell(q + 1, row)); // throws its message
-        return static_cast<std::int32_t>(value);
-    }
-
-private:
-    std::size_t index(int row, int q) const
-    {
-        return static_cast<std::size_t>(q - 1) * rows_ + static_cast<std::size_t>(row - 1);
-    }
-    const common::Sheet& sheet_;
-    std::size_t rows_;
-    std::vector<std::int64_t> values_;
-};
-
-// Reduces the cell to its digits (an empty or digit-free cell to "0") and notes its value.
-void clean(common::Sheet& sheet, Counts& counts, int row, int q)
-{
-    counts.set(row, q, common::cleanCount(sheet, q + 1, row).value_or(kNotInt32));
-}
-
-} // namespace
-
 void Document::compute()
 {
     const int n = nBzy;
     const int m = nFbzy;
-    Counts counts(sGrid, n, m);
+    // Every count is cleaned and read once: the index loop reads the diagonal n - 1
+    // times and nothing writes the counts meanwhile. A count out of range fails, with
+    // StrToInt's own message, where the sums first reach it.
+    common::CountColumns counts(n, n + m);
+    const auto count = [&](int row, int q) { return counts.read(q, row, sGrid, q + 1, row); };
 
     for (int r = 1; r <= n; ++r)
         for (int q = 1; q <= r; ++q)
-            clean(sGrid, counts, r, q);
+            counts.clean(sGrid, q + 1, r, q, r);
     for (int k = 1; k <= m; ++k)
         for (int q = 1; q <= n; ++q)
-            clean(sGrid, counts, n + k, q);
+            counts.clean(sGrid, q + 1, n + k, q, n + k);
 
     // An in-group total: the row part [2, r] .. [r+1, r] and the column part
     // [r+1, r] .. [r+1, n+m], the diagonal counted in both (a pair within a rhyme
@@ -79,9 +39,9 @@ void Document::compute()
     for (int r = 1; r <= n; ++r) {
         std::int32_t sum = 0;
         for (int q = 1; q <= r; ++q)
-            sum = common::addInt32(sum, counts(r, q));
+            sum = common::addInt32(sum, count(r, q));
         for (int row = r; row <= n + m; ++row)
-            sum = common::addInt32(sum, counts(row, r));
+            sum = common::addInt32(sum, count(row, r));
         totals[r] = sum;
         sGrid.setCell(1, r, common::IntToStr(sum));
     }
@@ -89,7 +49,7 @@ void Document::compute()
     for (int k = 1; k <= m; ++k) {
         std::int32_t sum = 0;
         for (int q = 1; q <= n; ++q)
-            sum = common::addInt32(sum, counts(n + k, q));
+            sum = common::addInt32(sum, count(n + k, q));
         sGrid.setCell(1, n + k, common::IntToStr(sum));
     }
     std::int32_t grand = 0;
@@ -100,7 +60,7 @@ void Document::compute()
     using common::Extended;
     std::vector<std::int32_t> diagonal(static_cast<std::size_t>(n) + 1, 0);
     for (int r = 1; r <= n; ++r)
-        diagonal[r] = counts(r, r);
+        diagonal[r] = count(r, r);
     for (int r = 1; r < n; ++r) {
         const std::int32_t f = totals[r];
         for (int i = r + 1; i <= n; ++i) {
@@ -113,7 +73,7 @@ void Document::compute()
                 const Extended product = static_cast<Extended>(2 * static_cast<std::int64_t>(f) * g);
                 e = common::store(common::div(common::div(product, h), common::sub(h, 1)));
             }
-            const std::int32_t x = counts(i, r);
+            const std::int32_t x = count(i, r);
             const std::int32_t s = common::addInt32(common::addInt32(diagonal[r], diagonal[i]), x);
             const double o = s == 0 ? 0.0 : common::store(common::div(x, s));
             // O ÷ E and × 100 in extended, then truncated towards zero.

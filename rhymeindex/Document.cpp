@@ -1,14 +1,16 @@
 #include "rhymeindex/Document.h"
 
+#include "common/DocumentFile.h"
+
 #include <algorithm>
 
 namespace rhymeindex {
 
-Document::Document(common::EditBox& eYun, common::DeleteButton& bDelete)
-    : eYun_(eYun), bDelete_(bDelete)
+static_assert(common::ToolDocument<Document>);
+
+// The delete button follows sGrid's rows; sg has none to delete through it.
+Document::Document() : DocumentBase(3, 2, 2, 1)
 {
-    // The delete button follows sGrid's rows; sg has none to delete through it.
-    common::attachDeleteButton(bDelete_, sGrid);
     sg.setCell(0, 1, "合计");
 }
 
@@ -32,9 +34,9 @@ void Document::newDocument()
 
 void Document::addInGroupRhyme()
 {
-    const std::string name = eYun_.text();
+    const std::string name = editBox().text();
     if (name.empty()) {
-        eYun_.setFocus();
+        editBox().setFocus();
         return;
     }
     ++nBzy;
@@ -57,23 +59,23 @@ void Document::addInGroupRhyme()
         sg.setCell(p, 0, name + "," + sGrid.cell(0, q));
         sg.setFixedCols(1);
     }
-    eYun_.setText("");
-    eYun_.setFocus();
+    editBox().setText("");
+    editBox().setFocus();
 }
 
 void Document::addOutOfGroupRhyme()
 {
-    const std::string name = eYun_.text();
+    const std::string name = editBox().text();
     if (name.empty()) {
-        eYun_.setFocus();
+        editBox().setFocus();
         return;
     }
     ++nFbzy;
     if (sGrid.rowCount() < nBzy + nFbzy + 1)
         sGrid.setRowCount(nBzy + nFbzy + 1);
     sGrid.setCell(0, nBzy + nFbzy, name);
-    eYun_.setText("");
-    eYun_.setFocus();
+    editBox().setText("");
+    editBox().setFocus();
 }
 
 void Document::deleteRhyme()
@@ -102,9 +104,44 @@ void Document::deleteRhyme()
     sGrid.setColCount(std::max(3, nBzy + 2));
 }
 
-void Document::selectCell(int /*col*/, int row)
+// sGrid: names centred; the indexes above the diagonal right-aligned on light cyan;
+// the out-of-group counts on light yellow; totals and in-group counts right-aligned
+// on the colour the grid chose. sg: group numbers, "合计" and the pair headers
+// centred (column 0 also before it becomes a header column); the sum row
+// right-aligned on light cyan; the group counts on the grid's colour.
+common::CellMeaning Document::cellMeaning(int sheet, int col, int row) const
 {
-    common::showRowInDeleteButton(bDelete_, sGrid, row);
+    using common::CellRole;
+    if (sheet == 1) {
+        const bool sumRow = row == sg.rowCount() - 1;
+        if (col == 0 && row == 0)
+            return {CellRole::Corner, common::kCentred};
+        if (row == 0)
+            return {col <= pairColumn(nBzy, nBzy) ? CellRole::PairHeader : CellRole::Unused, common::kCentred};
+        if (col == 0)
+            return {sumRow ? CellRole::SumLabel : row <= nGroup ? CellRole::GroupNumber : CellRole::Unused,
+                    common::kCentred};
+        if (sumRow)
+            return {CellRole::GroupSum, common::kRightCyan};
+        return {row <= nGroup ? CellRole::GroupCount : CellRole::Unused, common::kRight};
+    }
+    const int rhymes = nBzy + nFbzy;
+    if (col == 0 && row == 0)
+        return {CellRole::Corner, common::kCentred};
+    if (col == 0)
+        return {row <= rhymes ? CellRole::Name : CellRole::Unused, common::kCentred};
+    if (row == 0 && col >= 2)
+        return {col - 1 <= nBzy ? CellRole::Name : CellRole::Unused, common::kCentred};
+    if (row == 0)
+        return {CellRole::GrandTotal, common::kRight};
+    if (col - row >= 2)
+        return {col - 1 <= nBzy ? CellRole::Figure : CellRole::Unused, common::kRightCyan};
+    if (col == 1)
+        return {row <= rhymes ? CellRole::Total : CellRole::Unused, common::kRight};
+    if (row > nBzy)
+        return {row <= rhymes && col - 1 <= nBzy ? CellRole::OutOfGroupCount : CellRole::Unused,
+                common::kRightYellow};
+    return {CellRole::Count, common::kRight};
 }
 
 } // namespace rhymeindex

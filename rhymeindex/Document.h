@@ -1,9 +1,7 @@
 #pragma once
 // The rhyme index tool's document: the overall sheet sGrid, the group sheet sg, the
 // counters nBzy, nFbzy and nGroup and the save dialog's file name, with every command
-// the window's buttons run. The window hands in its edit box and delete button through
-// the small interfaces of common/Controls.h, so the commands run the same under a test
-// or the batch command.
+// the window's buttons run. It satisfies the tool contract (common/ToolContract.h).
 //
 // sGrid, for in-group rhymes q <= r (1..nBzy) and out-of-group rhymes k (1..nFbzy):
 //   [q+1, 0] and [0, r] the names of the in-group rhymes, [0, nBzy+k] those of the
@@ -12,8 +10,12 @@
 //   the index of the pair (upper part), [q+1, nBzy+k] the pairs of k with q.
 // sg: one column per pair (a, q), q <= a, at a(a-1)/2 + q, headed "a,q"; one row per
 //   data group g, numbered in column 0; the last row, labelled "合计", the column sums.
+#include "common/CellMeaning.h"
 #include "common/Controls.h"
+#include "common/DocumentBase.h"
 #include "common/Sheet.h"
+#include "common/ToolContract.h"
+#include "rhymeindex/KsFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,31 +24,21 @@
 
 namespace rhymeindex {
 
-// The largest documents a load accepts (the window itself grows without bound):
-// beyond these a file is refused before the document changes, rather than building
-// sheets no grid can show and no memory can hold.
-inline constexpr std::int32_t kMaxBzy = 1000;
-inline constexpr std::int32_t kMaxFbzy = 1000;
-inline constexpr std::int32_t kMaxGroups = 100000;
-// Each group cell is a string of its own: four million of them load in a few
-// seconds and some hundred megabytes, four times the largest real corpus we know.
-inline constexpr std::int64_t kMaxGroupCells = 4000000; // pair columns x data groups
-
-class Document {
+class Document : public common::DocumentBase {
 public:
+    static constexpr common::ToolInfo kTool{"kestrun", "ks", ".ks", "Kestrun数据|*.ks|所有文件|*.*",
+                                            common::LineEnd::CR};
+
     // Create: counters 0, sGrid 3 x 2 with two header columns and one header row,
     // sg 1 x 2 with one header row and "合计" in [0, 1]. sGrid's select event drives
     // the delete button's caption.
-    Document(common::EditBox& eYun, common::DeleteButton& bDelete);
-    Document(const Document&) = delete;
-    Document& operator=(const Document&) = delete;
+    Document();
 
     // Sheets (Document.cpp).
     void newDocument();      // "新建"
     void addInGroupRhyme();   // "增加本辙韵": the name is the edit box's text
     void addOutOfGroupRhyme();  // "增加非本辙韵"
     void deleteRhyme();   // "删除": the rhyme of sGrid's current row
-    void selectCell(int col, int row); // the delete button's caption
 
     // Totals and indexes of sGrid (Compute.cpp); throws common::Failure.
     void compute();     // "计算"
@@ -56,7 +48,7 @@ public:
     void deleteGroup(); // "删除数据组": the group of sg's current row
     void sumGroups();    // "合计"; throws common::Failure
 
-    // T test (TTest.cpp).
+    // T test (TStatistic.cpp).
     // The list of in-group rhyme names, item k standing for rhyme k + 1.
     std::vector<std::string> rhymeList() const;
     // Runs the test on the selected items of that list (positions from 0). Not
@@ -70,17 +62,28 @@ public:
     void save(common::FileChooser& dialogs); // "存盘"
     void load(common::FileChooser& dialogs); // "取盘"
 
-    common::Sheet sGrid{3, 2, 2, 1};
+    // The tool contract. Sheet 0 is sGrid, sheet 1 sg.
+    using FileContents = KsContents;
+    static FileContents readFile(common::LineReader& lines) { return readKs(lines); }
+    void rebuild(FileContents contents);
+    // A failing computation keeps the loaded document and skips the group sum: the
+    // user sees which cell stopped it.
+    void finishLoad()
+    {
+        compute();
+        sumGroups();
+    }
+    std::vector<std::string> fileLines() const;
+    // The name proposed joins the in-group rhymes only.
+    std::int32_t saveNameCount() const { return nBzy; }
+    std::vector<const common::Sheet*> sheets() const { return {&sGrid, &sg}; }
+    std::vector<std::int32_t> counters() const { return {nBzy, nFbzy, nGroup}; }
+    common::CellMeaning cellMeaning(int sheet, int col, int row) const;
+
     common::Sheet sg{1, 2, 0, 1};
     std::int32_t nBzy = 0;
     std::int32_t nFbzy = 0;
     std::int32_t nGroup = 0;
-    // The save dialog's file name: the document's current file name.
-    std::string saveFileName;
-
-private:
-    common::EditBox& eYun_;
-    common::DeleteButton& bDelete_;
 };
 
 // The sg column of the pair of in-group rhymes a and q, q <= a.

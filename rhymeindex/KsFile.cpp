@@ -1,28 +1,20 @@
-// The ".ks" file, one value per line:
-//   N (in-group rhymes), M (out-of-group rhymes), the N + M names,
-//   the in-group counts row by row ([q+1, r] for r = 1..N, q = 1..r),
-//   the out-of-group counts ([q+1, N+k] for k = 1..M, q = 1..N),
-//   G (data groups), then for each group the values of its N(N+1)/2 pair columns.
-// Totals, indexes, headers, group numbers and sums are not kept: a load rebuilds the
-// document with the editing commands and computes them again.
+// Reading and writing the ".ks" file (the layout is in KsFile.h).
 #include "rhymeindex/Document.h"
 
+#include "common/DocumentFile.h"
 #include "common/Failure.h"
 #include "common/Integers.h"
 #include "common/NameLines.h"
-#include "common/SaveName.h"
 #include "common/TextFile.h"
 
 #include <cstddef>
-#include <optional>
 #include <utility>
 
 namespace rhymeindex {
 
-namespace {
-
-std::vector<std::string> ksLines(const Document& doc)
+std::vector<std::string> Document::fileLines() const
 {
+    const Document& doc = *this;
     const int n = doc.nBzy;
     const int m = doc.nFbzy;
     const int pairs = static_cast<int>(pairColumn(n, n));
@@ -47,24 +39,17 @@ std::vector<std::string> ksLines(const Document& doc)
     return lines;
 }
 
+namespace {
+
 std::string tooManyMessage(const char* what, std::int64_t limit, const char* unit)
 {
     return std::string("文件中的") + what + "超过 " + common::IntToStr(limit) + " " + unit + "，无法载入";
 }
 
-// A file read and checked before the document is touched: everything that can go
-// wrong with the file itself goes wrong in here.
-struct KsContents {
-    common::NameLines bzy;
-    common::NameLines fbzy;
-    std::vector<std::string> counts; // in-group, then out-of-group counts
-    std::int32_t groups = 0;
-    common::LineReader values;       // positioned on the first group value
-};
+} // namespace
 
-KsContents readKs(const std::string& path)
+KsContents readKs(common::LineReader& reader)
 {
-    common::LineReader reader = common::readTextFile(path, common::LineEnd::CR);
     const std::int32_t n = common::StrToInt(reader.next());
     const std::int32_t m = common::StrToInt(reader.next());
     common::NameLines bzy = common::readNameLines(reader, n, kMaxBzy, tooManyMessage("本辙韵", kMaxBzy, "个"));
@@ -85,30 +70,26 @@ KsContents readKs(const std::string& path)
         throw common::Failure(tooManyMessage("数据组", kMaxGroups, "个"));
     if (groups > 0 && pairs * groups > kMaxGroupCells)
         throw common::Failure(tooManyMessage("分组数据", kMaxGroupCells, "格"));
-    return KsContents{std::move(bzy), std::move(fbzy), std::move(counts), groups, std::move(reader)};
+    return KsContents{std::move(bzy), std::move(fbzy), std::move(counts), groups, &reader};
 }
-
-} // namespace
 
 void Document::save(common::FileChooser& dialogs)
 {
-    // The name proposed joins the in-group rhymes only.
-    common::saveThroughDialog(dialogs, saveFileName, sGrid, nBzy, ".ks", [this] { return ksLines(*this); });
+    common::saveThroughDialog(*this, dialogs);
 }
 
 void Document::load(common::FileChooser& dialogs)
 {
-    const std::optional<std::string> path = dialogs.chooseOpenFile();
-    if (!path)
-        return;
-    KsContents contents = readKs(*path);
+    common::loadThroughDialog(*this, dialogs);
+}
 
+void Document::rebuild(FileContents contents)
+{
     newDocument();
-    saveFileName = *path;
 
     // The sheets are rebuilt the way the user builds them: name into the edit box, add.
-    common::addNameLines(contents.bzy, eYun_, [this] { addInGroupRhyme(); });
-    common::addNameLines(contents.fbzy, eYun_, [this] { addOutOfGroupRhyme(); });
+    common::addNameLines(contents.bzy, editBox(), [this] { addInGroupRhyme(); });
+    common::addNameLines(contents.fbzy, editBox(), [this] { addOutOfGroupRhyme(); });
 
     std::size_t line = 0;
     for (int r = 1; r <= nBzy; ++r)
@@ -118,18 +99,13 @@ void Document::load(common::FileChooser& dialogs)
         for (int q = 1; q <= nBzy; ++q)
             sGrid.setCell(q + 1, nBzy + k, std::move(contents.counts[line++]));
 
-    common::LineReader& values = contents.values;
+    common::LineReader& values = *contents.values;
     const int pairs = static_cast<int>(pairColumn(nBzy, nBzy));
     for (std::int32_t g = 1; g <= contents.groups; ++g) {
         addGroup();
         for (int p = 1; p <= pairs && !values.atEnd(); ++p)
             sg.setCell(p, g, values.next());
     }
-
-    // A failing computation keeps the loaded document and skips the group sum: the
-    // user sees which cell stopped it.
-    compute();
-    sumGroups();
 }
 
 } // namespace rhymeindex

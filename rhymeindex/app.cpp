@@ -4,5 +4,9 @@
 
 int main(int argc, char** argv)
 {
-    return kesui::runTool(argc, argv, "kestrun", [] { return std::make_unique<rhymeindex::TForm1>(); });
+    return kesui::runTool(argc, argv, "kestrun", [](const common::NumberFormat& numbers) {
+        auto form = std::make_unique<rhymeindex::TForm1>();
+        form->document().numberFormat = numbers;
+        return form;
+    });
 }

@@ -1,6 +1,6 @@
 #include "rhymeindex/main.h"
 
-#include "common/Paint.h"
+#include "common/CellMeaning.h"
 #include "common/ui/Application.h"
 #include "common/ui/WindowKeys.h"
 
@@ -90,9 +90,8 @@ TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, commo
                         bDelGroup, bCalc2, lbYun, Button2,   bCalc3});
 
     // Two real dialogs, so that the open dialog remembers its own last path.
-    const QString filter = QStringLiteral("Kestrun数据|*.ks|所有文件|*.*");
-    SaveDialog1 = fileChooser(dialogs, filter, QStringLiteral("ks"));
-    OpenDialog1 = fileChooser(dialogs, filter, QStringLiteral("ks"));
+    SaveDialog1 = fileChooser(dialogs, Document::kTool);
+    OpenDialog1 = fileChooser(dialogs, Document::kTool);
     messages_ = messages ? messages : &boxes();
 
     connect(pc, &kesui::PageControl::pageEntered, this, [this](int index) {
@@ -108,40 +107,21 @@ TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, commo
 void TForm1::FormCreate()
 {
     run([this] {
-        document_ = &createDocument<Document>(eYun, bDelete, sGrid, &TForm1::sGridSelectCell, &TForm1::sGridDrawCell);
+        document_ = &createDocument<Document>(eYun, bDelete);
+        showSheet(sGrid, document_->sGrid, std::bind_front(&TForm1::sGridDrawCell, this));
         showSheet(sg, document_->sg, std::bind_front(&TForm1::sgDrawCell, this));
     });
 }
 
-// Names centred; the indexes above the diagonal right-aligned on light cyan; the
-// out-of-group counts on light yellow; totals and in-group counts right-aligned on
-// the colour the grid chose.
+// Each cell of either sheet as the document says it looks (Document::cellMeaning).
 void TForm1::sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState)
 {
-    const std::string& text = document_->sGrid.cell(col, row);
-    if (col == 0 || (row == 0 && col >= 2))
-        common::PaintCentred(canvas, rect, text);
-    else if (row >= 1 && col - row >= 2)
-        common::PaintRight(canvas, rect, text, common::kLightCyan);
-    else if (col >= 2 && row > document_->nBzy)
-        common::PaintRight(canvas, rect, text, common::kLightYellow);
-    else
-        common::PaintRight(canvas, rect, text);
+    common::paintCell(canvas, rect, document_->sGrid.cell(col, row), document_->cellMeaning(0, col, row).look);
 }
 
-// Group numbers, "合计" and the pair headers centred (column 0 also before it
-// becomes a header column); the sum row right-aligned on light cyan; the group
-// counts right-aligned on the grid's colour.
 void TForm1::sgDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState)
 {
-    const common::Sheet& sheet = document_->sg;
-    const std::string& text = sheet.cell(col, row);
-    if (col == 0 || row == 0)
-        common::PaintCentred(canvas, rect, text);
-    else if (row == sheet.rowCount() - 1)
-        common::PaintRight(canvas, rect, text, common::kLightCyan);
-    else
-        common::PaintRight(canvas, rect, text);
+    common::paintCell(canvas, rect, document_->sg.cell(col, row), document_->cellMeaning(1, col, row).look);
 }
 
 // Arriving on "T检验" lists the in-group rhymes as they are now; the old

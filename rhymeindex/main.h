@@ -62,7 +62,6 @@ public:
     void bAddFbzyClick() { run([this] { document_->addOutOfGroupRhyme(); }); }
     void bDeleteClick() { run([this] { document_->deleteRhyme(); }); }
     void bCalcClick() { run([this] { document_->compute(); }); }
-    void sGridSelectCell(int col, int row) { run([this, col, row] { document_->selectCell(col, row); }); }
     void sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
     void bAddGroupClick() { run([this] { document_->addGroup(); }); }
     void bDelGroupClick() { run([this] { document_->deleteGroup(); }); }

@@ -1,13 +1,34 @@
 #!/usr/bin/env bash
-# Installs what the suite needs (only what is missing) and builds it.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments]
+# Installs the Debian packages a task needs (only those missing) and, given a build
+# folder, makes sure it is configured with the settings given.
+#
+# Usage: scripts/setup.sh run|test|full|bench [BUILD_DIR [-DNAME=VALUE...]]
+#   run    building and running the tools: compiler, CMake, Ninja, Qt 6, a CJK font
+#   test   and GoogleTest, for the test suite
+#   full   and clang with its sanitizer and libFuzzer runtimes, for ./test.sh --full
+#   bench  and Google Benchmark, for -DKESTRUN_BENCH=ON
+#
+# A folder without a CMake cache is configured with Ninja and the settings given.
+# In a configured folder CMake runs again only if one of the settings given differs
+# from its cache, and then only with those settings; everything else set there stays.
+# Pick the compiler with CXX=... on the first configure, never with -D: changing
+# CMAKE_CXX_COMPILER in a configured folder throws its whole cache away.
+# Building is left to the caller, which knows which targets it needs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:?build folder}
-shift
+usage="usage: scripts/setup.sh run|test|full|bench [BUILD_DIR [-DNAME=VALUE...]]"
+mode=${1:-}
+case "$mode" in
+  run|test|full|bench) shift ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev
-          libbenchmark-dev fonts-noto-cjk clang libclang-rt-14-dev)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins fonts-noto-cjk)
+case "$mode" in
+  test) packages+=(libgtest-dev) ;;
+  full) packages+=(libgtest-dev clang libclang-rt-14-dev) ;;
+  bench) packages+=(libbenchmark-dev) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -20,7 +41,27 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$build/build.ninja" ]; then
+(($#)) || exit 0
+build=$1
+shift
+cache="$build/CMakeCache.txt"
+if [ ! -f "$cache" ] || [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja "$@"
+  exit 0
 fi
-cmake --build "$build"
+changed=()
+for arg in "$@"; do
+  case "$arg" in
+    -D*=*) ;;
+    *) echo "scripts/setup.sh: only -DNAME=VALUE settings are allowed, not $arg" >&2; exit 2 ;;
+  esac
+  setting=${arg#-D}
+  name=${setting%%=*}
+  name=${name%%:*}        # -DNAME:TYPE=VALUE
+  value=${setting#*=}
+  grep -qxF -e "$name:BOOL=$value" -e "$name:STRING=$value" -e "$name:PATH=$value" \
+    -e "$name:FILEPATH=$value" -e "$name:UNINITIALIZED=$value" "$cache" || changed+=("$arg")
+done
+if ((${#changed[@]})); then
+  cmake -S "$here" -B "$build" "${changed[@]}"
+fi

@@ -1,6 +1,7 @@
 #include "zheindex/Compute.h"
 
 #include "common/CountCell.h"
+#include "common/CountColumns.h"
 #include "common/Extended.h"
 #include "common/FloatToStr.h"
 #include "common/Integers.h"
@@ -26,26 +27,6 @@ void cleanCounts(common::Sheet& sheet, std::int32_t nZhe)
             common::cleanCount(sheet, j, r);
 }
 
-// The counts of the lower triangle and the diagonal, each read from its cell once.
-// The totals read every count twice (once in its row, once in its column) and the
-// indexes once more; a count is first read for the total of the lower-numbered of
-// its two zhe, and that is where a count out of range must fail.
-class Counts {
-public:
-    explicit Counts(std::int32_t nZhe)
-        : values_(static_cast<std::size_t>(nZhe) * (static_cast<std::size_t>(nZhe) + 1) / 2)
-    {
-    }
-    // The count of zhe q with zhe r, q <= r: the cell [q + 1, r].
-    std::int32_t& at(int q, int r)
-    {
-        return values_[static_cast<std::size_t>(r - 1) * r / 2 + static_cast<std::size_t>(q - 1)];
-    }
-
-private:
-    std::vector<std::int32_t> values_;
-};
-
 // The index before its display: Round(x x 10) for x = g x (T - 1) / e / f stored.
 std::int64_t indexTenths(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f)
 {
@@ -63,18 +44,23 @@ std::int64_t indexTenths(std::int32_t g, std::int32_t nZzs, std::int32_t e, std:
 
 } // namespace
 
-std::string zheIndexText(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f)
+std::string zheIndexText(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f,
+                         const common::NumberFormat& format)
 {
-    return common::DecimalToStr(indexTenths(g, nZzs, e, f), 1);
+    return common::DecimalToStr(indexTenths(g, nZzs, e, f), 1, format);
 }
 
-void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs)
+void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs, const common::NumberFormat& format)
 {
     if (nZhe <= 0)
         return;
     cleanCounts(sheet, nZhe);
 
-    Counts counts(nZhe);
+    // The totals read every count twice (once in its row, once in its column) and the
+    // indexes once more; a count is first read for the total of the lower-numbered of
+    // its two zhe, and that is where a count out of range must fail: each is read
+    // from its cell there, once.
+    common::CountColumns counts(nZhe, nZhe);
     std::vector<std::int32_t> totals(static_cast<std::size_t>(nZhe) + 1);
     for (int r = 1; r <= nZhe; ++r) {
         std::int32_t total = 0;
@@ -99,7 +85,8 @@ void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs)
     // counts just read are still what the cells say.
     for (int b = 1; b < nZhe; ++b)
         for (int d = b + 1; d <= nZhe; ++d)
-            sheet.setCell(d + 1, b, common::DecimalToStr(indexTenths(counts.at(b, d), nZzs, totals[b], totals[d]), 1));
+            sheet.setCell(d + 1, b,
+                          common::DecimalToStr(indexTenths(counts.at(b, d), nZzs, totals[b], totals[d]), 1, format));
 }
 
 } // namespace zheindex

@@ -1,5 +1,7 @@
 #pragma once
 // The totals and the zhe separation-merging index of every pair of zhe.
+#include "common/NumberFormat.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,10 +20,11 @@ namespace zheindex {
 // Throws common::Failure where a count is not a 32-bit number or a total leaves the
 // 32-bit range ("Integer overflow"): by then every count is cleaned and the earlier
 // totals are written; the rest keep their texts.
-void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs);
+void computeSheet(common::Sheet& sheet, std::int32_t nZhe, std::int32_t nZzs, const common::NumberFormat& format);
 
 // The text of one index from its count g, the total character count and the two
 // totals e and f.
-std::string zheIndexText(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f);
+std::string zheIndexText(std::int32_t g, std::int32_t nZzs, std::int32_t e, std::int32_t f,
+                         const common::NumberFormat& format = {});
 
 } // namespace zheindex

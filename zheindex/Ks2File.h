@@ -25,14 +25,14 @@ struct Ks2Contents {
     std::string totalLine;
     // At most line 1's count of name lines.
     common::NameLines names;
-    // Positioned on the first count line.
-    common::LineReader counts;
+    // The file's lines, positioned on the first count line; they outlive the load.
+    common::LineReader* counts;
 };
 
-// Reads the whole file, its two count lines and its names. Throws common::Failure
-// for a file that cannot be read, a line 1 or 2 that is not an integer, or more
-// than maxZhe non-empty names.
-Ks2Contents readKs2(const std::string& path, std::int32_t maxZhe);
+// Reads the two count lines and the names of a file's lines (CR line ends). Throws
+// common::Failure for a line 1 or 2 that is not an integer or more than maxZhe
+// non-empty names.
+Ks2Contents readKs2(common::LineReader& lines, std::int32_t maxZhe);
 
 // The message for a file with too many zhe.
 std::string tooManyZheMessage(std::int32_t maxZhe);

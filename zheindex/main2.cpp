@@ -1,11 +1,13 @@
 #include "zheindex/main2.h"
 
-#include "common/Paint.h"
+#include "common/CellMeaning.h"
 #include "common/ui/Application.h"
 #include "common/ui/WindowKeys.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace zheindex {
 
@@ -39,7 +41,7 @@ TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, QWidg
     kesui::WindowKeys* keys = kesui::installWindowKeys(this, bCalc, bExit);
     keys->setTabOrder({sGrid, bNew, bLoad, bSave, eYun, bAddZhe, bCalc, bExit, bDelete, bzzs});
 
-    dialogs_ = fileChooser(dialogs, QStringLiteral("Kestrun数据 (辙离合指数)|*.ks2|所有文件|*.*"), QStringLiteral("ks2"));
+    dialogs_ = fileChooser(dialogs, Document::kTool);
 
     FormCreate();
 }
@@ -49,25 +51,15 @@ TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, QWidg
 void TForm1::FormCreate()
 {
     run([this] {
-        document_ = &createDocument<Document>(eYun, bDelete, sGrid, &TForm1::sGridSelectCell, &TForm1::sGridDrawCell);
+        document_ = &createDocument<Document>(eYun, bDelete);
+        showSheet(sGrid, document_->sGrid, std::bind_front(&TForm1::sGridDrawCell, this));
     });
 }
 
-// Names (column 0 with the corner, and row 0 from column 2) centred; the upper
-// triangle, where the indexes go, right-aligned on light cyan whether filled or
-// not; the total character count, the totals and the counts right-aligned on the
-// colour the grid chose. The rule goes by column and row alone.
+// Each cell as the document says it looks (Document::cellMeaning).
 void TForm1::sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState)
 {
-    run([&] {
-        const std::string& text = document_->sGrid.cell(col, row);
-        if (col == 0 || (row == 0 && col >= 2))
-            common::PaintCentred(canvas, rect, text);
-        else if (row >= 1 && col >= row + 2)
-            common::PaintRight(canvas, rect, text, common::kLightCyan);
-        else
-            common::PaintRight(canvas, rect, text);
-    });
+    common::paintCell(canvas, rect, document_->sGrid.cell(col, row), document_->cellMeaning(0, col, row).look);
 }
 
 } // namespace zheindex

@@ -40,7 +40,6 @@ public:
     void bDeleteClick() { run([this] { document_->deleteZhe(); }); }
     void bzzsClick() { run([this] { document_->enterTotal(); }); }
     void bCalcClick() { run([this] { document_->compute(); }); }
-    void sGridSelectCell(int col, int row) { run([this, col, row] { document_->selectCell(col, row); }); }
     void sGridDrawCell(common::Canvas& canvas, int col, int row, common::Rect rect, kesui::CellState state);
 
 private:

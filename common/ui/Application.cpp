@@ -1,6 +1,5 @@
 #include "common/ui/Application.h"
 
-#include "common/FloatToStr.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -63,19 +62,19 @@ void centreOnScreen(QWidget* window)
 }
 
 int runTool(int argc, char** argv, std::string_view tool,
-            const std::function<std::unique_ptr<QWidget>()>& createWindow)
+            const std::function<std::unique_ptr<QWidget>(const common::NumberFormat&)>& createWindow)
 {
     const std::string problem = missingDisplayMessage(tool);
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    common::setDecimalSeparator(common::systemDecimalSeparator());
+    const common::NumberFormat numbers = common::NumberFormat::system();
     QApplication app(argc, argv);
     QFont font = QApplication::font();
     font.setFamily(sansFont(12).family());
     QApplication::setFont(font);
-    std::unique_ptr<QWidget> window = createWindow();
+    std::unique_ptr<QWidget> window = createWindow(numbers);
     window->show();
     // The first focus goes to its control when the window first becomes active. A
     // desktop's window manager activates a new window by itself; a bare X server

@@ -1,5 +1,7 @@
 #pragma once
 // Starting a tool: what the three programs' main() share.
+#include "common/NumberFormat.h"
+
 #include <QFont>
 
 #include <functional>
@@ -27,10 +29,11 @@ QFont sansFont(int pixelSize);
 // is set.
 void centreOnScreen(QWidget* window);
 
-// Checks the display, reads the decimal separator once (never touching the process
-// locale), creates the application with a font that shows Chinese, builds the main
-// window, shows and activates it and runs the event loop. Returns the exit code.
+// Checks the display, reads the user's number format once (never touching the
+// process locale), creates the application with a font that shows Chinese, builds
+// the main window for that format, shows and activates it and runs the event loop.
+// Returns the exit code.
 int runTool(int argc, char** argv, std::string_view tool,
-            const std::function<std::unique_ptr<QWidget>()>& createWindow);
+            const std::function<std::unique_ptr<QWidget>(const common::NumberFormat&)>& createWindow);
 
 } // namespace kesui

@@ -59,6 +59,13 @@ common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const Q
     return ownDialogs_.back().get();
 }
 
+common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const common::ToolInfo& tool)
+{
+    const std::string_view extension = tool.extension.substr(1); // without its dot
+    return fileChooser(given, QString::fromUtf8(tool.filter.data(), static_cast<qsizetype>(tool.filter.size())),
+                       QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size())));
+}
+
 MessageBoxes& ToolWindow::boxes()
 {
     if (!ownBoxes_)

@@ -7,6 +7,7 @@
 //
 // A tool's TForm1 derives from it and keeps only its own: its controls, their places,
 // anchors and tab order, and one handler a command.
+#include "common/ToolContract.h"
 #include "common/ui/Anchors.h"
 #include "common/ui/Controls.h"
 #include "common/ui/MessageBoxes.h"
@@ -71,24 +72,22 @@ protected:
     // Anchors each control to the given sides of its parent (see Anchors::anchor).
     void anchor(std::initializer_list<QWidget*> controls, unsigned sides, QSize parentSize = {});
 
-    // Builds the tool's document over the window's edit box and delete button (the
-    // window owns it from then on) and shows its sheet sGrid in `grid`: the sheet's
-    // select event goes to `selectCell`, the grid's draw hook to `drawCell`.
-    template <typename Document, typename Form>
-    Document& createDocument(QLineEdit* editBox, QPushButton* deleteButton, StringGrid* grid,
-                             void (Form::*selectCell)(int, int),
-                             void (Form::*drawCell)(common::Canvas&, int, int, common::Rect, CellState))
+    // Builds the tool's document (the window owns it from then on) and attaches the
+    // window's edit box and delete button to it; the document's sGrid drives the
+    // delete button's caption by itself.
+    template <typename Document>
+    Document& createDocument(QLineEdit* editBox, QPushButton* deleteButton)
     {
         editBox_ = std::make_unique<LineEditBox>(editBox);
         deleteButton_ = std::make_unique<PushDeleteButton>(deleteButton);
-        auto document = std::make_shared<Document>(*editBox_, *deleteButton_);
+        auto document = std::make_shared<Document>();
+        document->attachControls(*editBox_, *deleteButton_);
         Document& made = *document;
         document_ = std::move(document);
-        Form* form = static_cast<Form*>(this);
-        made.sGrid.onSelectCell = std::bind_front(selectCell, form);
-        showSheet(grid, made.sGrid, std::bind_front(drawCell, form));
         return made;
     }
+    // The open and save dialogs of a tool, with its filter and extension.
+    common::FileChooser* fileChooser(common::FileChooser* given, const common::ToolInfo& tool);
     // Shows one of the document's sheets in a grid, painted through `draw`.
     void showSheet(StringGrid* grid, common::Sheet& sheet, StringGrid::DrawCellHook draw);
 

@@ -38,7 +38,7 @@ protected:
         return joined;
     }
 
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    chisquare::Document doc{eYun, bDelete};
+    chisquare::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
+    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
 };

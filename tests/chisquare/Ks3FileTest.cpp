@@ -3,9 +3,10 @@
 #include "common/Failure.h"
 #include "common/Gb18030.h"
 #include "common/TextFile.h"
+#include "support/TestControls.h"
+#include "support/WriteFaults.h"
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,7 +58,7 @@ protected:
     }
 
     fs::path dir;
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
 };
 
 // ---- save ----------------------------------------------------------------
@@ -134,14 +135,14 @@ TEST_F(Ks3File, AFailedSaveLeavesTheOldFileWhole)
     addNames({"东", "冬"});
     setCounts({"5", "0", "3"});
     dialogs.savePath = path("old.ks3");
-    common::testhooks::failWritesAfter(4, ENOSPC);
+    testsupport::failWritesAfter(4, ENOSPC);
     std::string message;
     try {
         doc.save(dialogs);
     } catch (const common::Failure& failure) {
         message = failure.message();
     }
-    common::testhooks::clearWriteFailure();
+    testsupport::clearWriteFailure();
     EXPECT_EQ(message, "Disk full");
     EXPECT_EQ(readBytes(path("old.ks3")), "1\r\nold\r\n4\r\n");
     EXPECT_EQ(doc.saveFileName, path("old.ks3"));
@@ -237,14 +238,17 @@ TEST_F(Ks3File, AFileEndingAmongTheNamesStillEmptiesTheEditBox)
 
 TEST_F(Ks3File, AHugeLineOneWithAFewLinesLoadsAtOnce)
 {
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(load(fixture("count_huge.ks3")), "");
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     // Every line after line 1 is a name; no count lines are left.
     EXPECT_EQ(doc.nYun, 5);
     EXPECT_EQ(names(), "东|冬|5|0|3|");
     EXPECT_EQ(doc.sGrid.cell(1, 1), "0");
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    // The names are read only as far as the file has lines, not the 2147483647
+    // line 1 asks for: the rest are known to be empty.
+    common::LineReader lines = common::readTextFile(fixture("count_huge.ks3"), common::LineEnd::LF);
+    const chisquare::Ks3Contents contents = chisquare::readKs3(lines, chisquare::Document::kMaxRhymes);
+    EXPECT_EQ(contents.names.lines.size(), 5u);
+    EXPECT_TRUE(contents.names.cutShort);
 }
 
 TEST_F(Ks3File, AComputeFailureAtTheEndKeepsTheLoadedSheet)
@@ -319,9 +323,9 @@ TEST_F(Ks3File, SaveAndLoadGiveBackNamesCountsAndFigures)
     dialogs.savePath = path("round.ks3");
     doc.save(dialogs);
 
-    common::MemoryEditBox otherEdit;
-    common::MemoryDeleteButton otherButton;
-    chisquare::Document other(otherEdit, otherButton);
+    chisquare::Document other;
+    common::HeadlessEditBox& otherEdit = other.headless.eYun;
+    common::HeadlessDeleteButton& otherButton = other.headless.bDelete;
     dialogs.openPath = path("round.ks3");
     other.load(dialogs);
     EXPECT_EQ(other.nYun, 3);

@@ -16,7 +16,7 @@ template <typename F>
 std::string outcome(F figure, std::int32_t a, std::int32_t b, std::int32_t x)
 {
     try {
-        return figure(a, b, x);
+        return figure(a, b, x, common::NumberFormat{});
     } catch (const common::Failure& failure) {
         return "failure: " + failure.message();
     }

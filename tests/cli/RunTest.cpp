@@ -29,7 +29,7 @@ Outcome runCli(std::vector<std::string> args)
     argv.push_back(nullptr);
     std::ostringstream out;
     std::ostringstream err;
-    const int code = cli::run(static_cast<int>(args.size()), argv.data(), out, err);
+    const int code = cli::run(static_cast<int>(args.size()), argv.data(), {}, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -101,19 +101,6 @@ TEST(Cli, UsageErrorsExitWithTwo)
         EXPECT_EQ(outcome.out, "") << joined;
         EXPECT_NE(outcome.err.find("usage: kestrun-cli compute FILE"), std::string::npos) << joined;
     }
-}
-
-TEST(Cli, PrintSheetWritesEveryRowToTheFullWidth)
-{
-    common::Sheet sheet(3, 2, 1, 1);
-    sheet.setCell(1, 1, "a\"b");
-    sheet.setCell(2, 0, "x\ny");
-    std::ostringstream tsv;
-    cli::printSheet(sheet, cli::SheetFormat::Tsv, tsv);
-    EXPECT_EQ(tsv.str(), "\t\tx\ny\n\ta\"b\t\n");
-    std::ostringstream csv;
-    cli::printSheet(sheet, cli::SheetFormat::Csv, csv);
-    EXPECT_EQ(csv.str(), ",,\"x\ny\"\n,\"a\"\"b\",\n");
 }
 
 } // namespace

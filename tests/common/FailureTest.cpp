@@ -40,7 +40,7 @@ TEST(Controls, DeleteButtonNamesTheRowOrIsDisabledOnTheHeader)
 {
     Sheet sheet(3, 3, 1, 1);
     sheet.setCell(0, 1, "东");
-    MemoryDeleteButton button;
+    HeadlessDeleteButton button;
     showRowInDeleteButton(button, sheet, 1);
     EXPECT_TRUE(button.enabled);
     EXPECT_EQ(button.caption, "删除\"东\"");

@@ -20,12 +20,7 @@
 
 namespace {
 
-// Restores the separator whatever a test sets.
-class FloatToStrTest : public ::testing::Test {
-protected:
-    void SetUp() override { common::setDecimalSeparator("."); }
-    void TearDown() override { common::setDecimalSeparator("."); }
-};
+class FloatToStrTest : public ::testing::Test {};
 
 // ---------------------------------------------------------------------------
 // An independent reference: the exact decimal expansion in base 10^9 limbs
@@ -277,21 +272,20 @@ TEST_F(FloatToStrTest, UsesTheSeparatorSet)
         {"\xE3\x80\x82", 1.23456e-20L, "1\xE3\x80\x82" "23456E-20"},
         {"", 1.5L, "15"},
     };
-    for (const auto& c : cases) {
-        common::setDecimalSeparator(c.separator);
-        EXPECT_EQ(common::decimalSeparator(), c.separator);
-        EXPECT_EQ(common::FloatToStr(c.value), c.text) << "separator '" << c.separator << "'";
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(common::FloatToStr(c.value, common::NumberFormat{c.separator}), c.text)
+            << "separator '" << c.separator << "'";
     // A separator far longer than any real one must not overrun anything.
     const std::string longSeparator(100, '#');
-    common::setDecimalSeparator(longSeparator);
-    EXPECT_EQ(common::FloatToStr(-0.000123456789012345L), "-0" + longSeparator + "000123456789012345");
-    EXPECT_EQ(common::FloatToStr(-1.23456789012345e-300L), "-1" + longSeparator + "23456789012345E-300");
+    const common::NumberFormat longFormat{longSeparator};
+    EXPECT_EQ(common::FloatToStr(-0.000123456789012345L, longFormat), "-0" + longSeparator + "000123456789012345");
+    EXPECT_EQ(common::FloatToStr(-1.23456789012345e-300L, longFormat), "-1" + longSeparator + "23456789012345E-300");
 }
 
 TEST_F(FloatToStrTest, DefaultSeparatorIsFullStop)
 {
-    EXPECT_EQ(common::decimalSeparator(), ".");
+    EXPECT_EQ(common::NumberFormat{}.decimalSeparator, ".");
+    EXPECT_EQ(common::FloatToStr(0.5L), "0.5");
 }
 
 // The reference itself, on values whose text is known, so that a fault in it cannot
@@ -395,12 +389,12 @@ TEST(SystemDecimalSeparator, ReadsTheUserSettingWithoutChangingTheProcessLocale)
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     {
         ScopedEnv all("LC_ALL", "C");
-        EXPECT_EQ(common::systemDecimalSeparator(), ".");
+        EXPECT_EQ(common::NumberFormat::system().decimalSeparator, ".");
     }
     {
         // A setting the system does not know falls back to the full stop.
         ScopedEnv all("LC_ALL", "xx_NOWHERE.bogus");
-        EXPECT_EQ(common::systemDecimalSeparator(), ".");
+        EXPECT_EQ(common::NumberFormat::system().decimalSeparator, ".");
     }
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
@@ -419,7 +413,7 @@ TEST(SystemDecimalSeparator, ReadsACommaLocale)
         GTEST_SKIP() << "no locale with a decimal comma installed";
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     ScopedEnv all("LC_ALL", name);
-    EXPECT_EQ(common::systemDecimalSeparator(), ",");
+    EXPECT_EQ(common::NumberFormat::system().decimalSeparator, ",");
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 #endif
@@ -449,10 +443,9 @@ TEST(DecimalToStr, WritesWhatFloatToStrWritesForTheExtendedQuotient)
 
 TEST(DecimalToStr, UsesTheDecimalSeparator)
 {
-    common::setDecimalSeparator(",");
-    const std::string text = common::DecimalToStr(6806, 3);
-    const std::string whole = common::DecimalToStr(8000, 3);
-    common::setDecimalSeparator(".");
-    EXPECT_EQ(text, "6,806");
-    EXPECT_EQ(whole, "8");
+    const common::NumberFormat comma{","};
+    EXPECT_EQ(common::DecimalToStr(6806, 3, comma), "6,806");
+    EXPECT_EQ(common::DecimalToStr(8000, 3, comma), "8");
+    // Beyond the fast path the general conversion takes the same format.
+    EXPECT_EQ(common::DecimalToStr(12'345'678'901'234'567LL, 4, comma), "1234567890123,46");
 }

@@ -62,7 +62,7 @@ TEST(ReadNameLines, RefusesMoreNonEmptyNamesThanTheLimit)
 // An add command that records the edit box's text and empties the box as the
 // tools' add does for a name.
 struct RecordingAdd {
-    common::MemoryEditBox& edit;
+    common::HeadlessEditBox& edit;
     Lines seen;
     void operator()()
     {
@@ -85,7 +85,7 @@ TEST(AddNameLines, AddsEachLineThenOneEmptyAddForTheMissingNames)
         {"nothing", {{}, false, 0}, {}},
     };
     for (const auto& c : cases) {
-        common::MemoryEditBox edit;
+        common::HeadlessEditBox edit;
         edit.value = "typed before";
         RecordingAdd add{edit, {}};
         common::addNameLines(c.names, edit, [&] { add(); });

@@ -5,6 +5,7 @@
 #include "common/SaveName.h"
 #include "common/Sheet.h"
 #include "common/TextFile.h"
+#include "support/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
 
     fs::path dir_;
     common::Sheet sheet{2, 3, 1, 1};
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     std::string saveFileName;
     int linesMade = 0;
 };

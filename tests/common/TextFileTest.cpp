@@ -1,6 +1,7 @@
 #include "common/TextFile.h"
 
 #include "common/Failure.h"
+#include "support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ protected:
     }
     void TearDown() override
     {
-        common::testhooks::clearWriteFailure();
+        testsupport::clearWriteFailure();
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
@@ -295,20 +296,20 @@ TEST_F(TextFileTest, FailureMidwayLeavesTheOldFileAndNoTemporary)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message + std::string(" after ") + std::to_string(c.after));
         writeBytes(path("keep.txt"), old);
-        common::testhooks::failWritesAfter(c.after, c.error);
+        testsupport::failWritesAfter(c.after, c.error);
         EXPECT_EQ(failureOf([&] { common::writeTextFile(path("keep.txt"), lines); }), c.message);
         EXPECT_EQ(readBytes(path("keep.txt")), old);
         EXPECT_EQ(entries(dir_), std::set<std::string>{"keep.txt"});
     }
     // The failure stays until cleared, then saving works again.
-    common::testhooks::clearWriteFailure();
+    testsupport::clearWriteFailure();
     common::writeTextFile(path("keep.txt"), lines);
     EXPECT_EQ(readAll(path("keep.txt"), LineEnd::LF), lines);
 }
 
 TEST_F(TextFileTest, FailureWritingANewFileLeavesNothing)
 {
-    common::testhooks::failWritesAfter(3, ENOSPC);
+    testsupport::failWritesAfter(3, ENOSPC);
     EXPECT_EQ(failureOf([&] { common::writeTextFile(path("new.txt"), {"abcdef"}); }), "Disk full");
     EXPECT_TRUE(entries(dir_).empty());
 }

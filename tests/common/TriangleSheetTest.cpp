@@ -90,7 +90,7 @@ protected:
 
     common::TriangleSheet triangle;
     common::Sheet sheet;
-    common::MemoryEditBox edit;
+    common::HeadlessEditBox edit;
     std::int32_t n = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "RhymeTestSupport.h"
 
 #include "common/Failure.h"
+#include "support/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,14 @@ void buildExample(Doc& doc)
 
 void save(Doc& doc, const std::string& path)
 {
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     dialogs.savePath = path;
     doc.d.save(dialogs);
 }
 
 void load(Doc& doc, const std::string& path)
 {
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     dialogs.openPath = path;
     doc.d.load(dialogs);
 }
@@ -58,7 +59,7 @@ TEST(RhymeKsFile, SaveWritesTheExampleByteForByte)
     TempDir dir;
     Doc doc;
     buildExample(doc);
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     dialogs.savePath = dir.file("out.ks");
     doc.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, "东冬.ks");
@@ -108,7 +109,7 @@ TEST(RhymeKsFile, RoundTripThroughRealFilesKeepsNamesOutsideGbk)
     EXPECT_EQ(loaded.d.sGrid.cell(0, 4), "𠀁韵");
 
     // Saved again under the name it was loaded from, it loads the same once more.
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     dialogs.savePath = dir.file("a.ks");
     loaded.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, dir.file("a.ks"));
@@ -284,7 +285,7 @@ TEST(RhymeKsFile, CancelledDialogsChangeNothing)
     Doc doc;
     buildExample(doc);
     const Rows grid = cells(doc.d.sGrid);
-    common::ScriptedFileChooser cancel; // answers nothing to both dialogs
+    testsupport::ScriptedFileChooser cancel; // answers nothing to both dialogs
     doc.d.load(cancel);
     EXPECT_EQ(cells(doc.d.sGrid), grid);
     EXPECT_EQ(doc.d.nBzy, 2);
@@ -295,7 +296,7 @@ TEST(RhymeKsFile, TheProposedNameIsKeptUntilNewAndIsNeverAPath)
     TempDir dir;
     Doc doc;
     doc.bzy({"a/b", "c\\d"}).fbzy({"阳"});
-    common::ScriptedFileChooser dialogs; // cancels
+    testsupport::ScriptedFileChooser dialogs; // cancels
     doc.d.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, "a_bc_d.ks");
     EXPECT_EQ(doc.d.saveFileName, "a_bc_d.ks");

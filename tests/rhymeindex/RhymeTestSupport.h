@@ -18,9 +18,9 @@
 namespace rhymetest {
 
 struct Doc {
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    rhymeindex::Document d{eYun, bDelete};
+    rhymeindex::Document d;
+    common::HeadlessEditBox& eYun = d.headless.eYun;
+    common::HeadlessDeleteButton& bDelete = d.headless.bDelete;
 
     Doc& bzy(std::initializer_list<const char*> names)
     {

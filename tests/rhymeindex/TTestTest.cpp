@@ -3,6 +3,7 @@
 
 #include "common/Failure.h"
 #include "common/FloatToStr.h"
+#include "support/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(RhymeTTest, WorkedExample)
         SCOPED_TRACE(c.caption);
         Doc doc;
         buildExample(doc, c.groups);
-        common::MemoryMessageSink messages;
+        testsupport::MemoryMessageSink messages;
         const std::optional<std::string> caption = doc.d.tTest(c.selected, messages);
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.variance});
         EXPECT_EQ(caption, std::optional<std::string>(c.caption));
@@ -70,12 +71,12 @@ TEST(RhymeTTest, NotExactlyTwoSelectedItemsAreRefused)
         SCOPED_TRACE(selected.size());
         Doc doc;
         buildExample(doc);
-        common::MemoryMessageSink messages;
+        testsupport::MemoryMessageSink messages;
         EXPECT_EQ(doc.d.tTest(selected, messages), std::nullopt);
         EXPECT_EQ(messages.shown, std::vector<std::string>{"应该选择两个韵"});
     }
     Doc empty;
-    common::MemoryMessageSink messages;
+    testsupport::MemoryMessageSink messages;
     EXPECT_EQ(empty.d.tTest({}, messages), std::nullopt);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"应该选择两个韵"});
 }
@@ -134,7 +135,7 @@ TEST(RhymeTTest, FailuresStopTheTest)
         Doc doc;
         buildExample(doc);
         c.change(doc);
-        common::MemoryMessageSink messages;
+        testsupport::MemoryMessageSink messages;
         try {
             doc.d.tTest({0, 2}, messages);
             ADD_FAILURE() << "no failure";
@@ -151,7 +152,7 @@ TEST(RhymeTTest, TooFewGroupsShowNoVariance)
         SCOPED_TRACE(groups);
         Doc doc;
         buildExample(doc, groups);
-        common::MemoryMessageSink messages;
+        testsupport::MemoryMessageSink messages;
         try {
             doc.d.tTest({0, 2}, messages);
             ADD_FAILURE() << "no failure";
@@ -172,7 +173,7 @@ TEST(RhymeTTest, EveryDataGroupCountsAlsoBeyondAHundred)
         doc.groups({{"3", "0", "0", "9", "0", "4"}, {"10", "0", "0", "1", "0", "5"},
                     {"8", "0", "0", "1", "0", "7"}, {"12", "0", "0", "1", "0", "3"}});
     ASSERT_EQ(doc.d.nGroup, 104);
-    common::MemoryMessageSink messages;
+    testsupport::MemoryMessageSink messages;
     const auto caption = doc.d.tTest({0, 2}, messages);
     const double v = static_cast<double>(0.1875L * 26 / 103);
     const double t = static_cast<double>((0.1875L - 0.5L) / std::sqrt(static_cast<long double>(v) / 104));

@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Failure.h"
 #include "common/ui/MessageBoxes.h"
+#include "support/TestControls.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ protected:
         return false;
     }
 
-    common::MemoryMessageSink messages;
+    testsupport::MemoryMessageSink messages;
 };
 
 TEST_F(KestrunTest, StartsEmptyOnTheFirstPageWithTheFocusOnTheTabs)

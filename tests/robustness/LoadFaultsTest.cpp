@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 
 using namespace robustness;
@@ -135,24 +134,20 @@ TEST_P(LoadFault, FilesThatAreNoDocument)
     }
 }
 
-// 100 MB without a line end: once as the count line (refused), once as the only
-// name (loaded). Each is a handful of linear passes and copies, two to five seconds
-// on a small virtual machine; the limit is there to catch work that grows faster
-// than the file, which would take minutes.
+// A line far longer than any real one, without a line end: once as the count line
+// (refused, the whole line quoted in the message), once as the only name (loaded
+// whole). 16 MiB is past every buffer and copy the reading makes and still quick;
+// a hang or work that grows faster than the file is caught by the test's time-out.
 class HugeLine : public LoadFault {
 protected:
-    static constexpr std::size_t kSize = 100u << 20;
+    static constexpr std::size_t kSize = 16u << 20;
 };
 
 TEST_P(HugeLine, AsTheCountLine)
 {
     const std::string path = dir.file("huge" + tool->extension());
     writeBytes(path, std::string(kSize, '7'));
-    const auto start = std::chrono::steady_clock::now();
     const Outcome outcome = tool->load(path);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    RecordProperty("load_seconds", std::to_string(seconds));
-    EXPECT_LT(seconds, 10.0);
     EXPECT_EQ(outcome.size(), kSize + 1 + std::string(kNotAnInteger).size());
     EXPECT_EQ(outcome.substr(0, 4), "'777");
     EXPECT_TRUE(endsWith(outcome, kNotAnInteger));
@@ -164,11 +159,7 @@ TEST_P(HugeLine, AsTheOnlyName)
     const std::string path = dir.file("huge" + tool->extension());
     const std::string name(kSize, 'n');
     writeBytes(path, tool->fileWithOneName(name));
-    const auto start = std::chrono::steady_clock::now();
     const Outcome outcome = tool->load(path);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    RecordProperty("load_seconds", std::to_string(seconds));
-    EXPECT_LT(seconds, 10.0);
     EXPECT_EQ(outcome, "");
     ASSERT_EQ(tool->categoryCount(), 1);
     EXPECT_TRUE(tool->nameOf(1) == name) << "the name came back with " << tool->nameOf(1).size() << " bytes";

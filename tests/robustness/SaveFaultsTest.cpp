@@ -6,6 +6,7 @@
 #include "ToolAdapter.h"
 
 #include "common/TextFile.h"
+#include "support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 class SaveFault : public ::testing::TestWithParam<ToolKind> {
 protected:
-    void TearDown() override { common::testhooks::clearWriteFailure(); }
+    void TearDown() override { testsupport::clearWriteFailure(); }
 
     // The same document the test's attempt works on, saved where it can be, as the
     // bytes a good save writes.
@@ -225,9 +226,9 @@ TEST_P(SaveFault, WriteFailingMidwayKeepsTheOldFile)
         auto tool = makeTool(GetParam());
         buildLarge(*tool);
         const Snapshot before = tool->snapshot();
-        common::testhooks::failWritesAfter(100, c.error);
+        testsupport::failWritesAfter(100, c.error);
         EXPECT_EQ(tool->save(target), c.message);
-        common::testhooks::clearWriteFailure();
+        testsupport::clearWriteFailure();
 
         EXPECT_EQ(readBytes(target), oldBytes);
         EXPECT_EQ(folderEntries(dir.path()), std::set<std::string>{"data" + extension});

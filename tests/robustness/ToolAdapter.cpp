@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 #include "rhymeindex/Document.h"
 #include "zheindex/Document.h"
+#include "support/TestControls.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ const std::string& pick(std::mt19937& rng, const std::vector<std::string>& pool)
 
 class ChiSquareTool : public Tool {
 public:
+    ChiSquareTool() { doc.attachControls(eYun, bDelete); }
     ToolKind kind() const override { return ToolKind::ChiSquare; }
     std::string extension() const override { return ".ks3"; }
     void addName(const std::string& name) override
@@ -85,11 +87,12 @@ protected:
     void runLoad(common::FileChooser& dialogs) override { doc.load(dialogs); }
 
 private:
-    chisquare::Document doc{eYun, bDelete};
+    chisquare::Document doc;
 };
 
 class RhymeIndexTool : public Tool {
 public:
+    RhymeIndexTool() { doc.attachControls(eYun, bDelete); }
     ToolKind kind() const override { return ToolKind::RhymeIndex; }
     std::string extension() const override { return ".ks"; }
     void addName(const std::string& name) override
@@ -178,11 +181,12 @@ protected:
     void runLoad(common::FileChooser& dialogs) override { doc.load(dialogs); }
 
 private:
-    rhymeindex::Document doc{eYun, bDelete};
+    rhymeindex::Document doc;
 };
 
 class ZheIndexTool : public Tool {
 public:
+    ZheIndexTool() { doc.attachControls(eYun, bDelete); }
     ToolKind kind() const override { return ToolKind::ZheIndex; }
     std::string extension() const override { return ".ks2"; }
     void addName(const std::string& name) override
@@ -241,7 +245,7 @@ protected:
     void runLoad(common::FileChooser& dialogs) override { doc.load(dialogs); }
 
 private:
-    zheindex::Document doc{eYun, bDelete};
+    zheindex::Document doc;
 };
 
 } // namespace
@@ -316,14 +320,14 @@ Outcome Tool::compute()
 
 Outcome Tool::save(const std::string& path)
 {
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     dialogs.savePath = path;
     return save(dialogs);
 }
 
 Outcome Tool::load(const std::string& path)
 {
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     dialogs.openPath = path;
     return load(dialogs);
 }

@@ -74,8 +74,8 @@ public:
 
     virtual Snapshot snapshot() const = 0;
 
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
+    common::HeadlessEditBox eYun;
+    common::HeadlessDeleteButton bDelete;
 
 protected:
     virtual void runCompute() = 0;

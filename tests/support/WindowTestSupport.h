@@ -5,6 +5,7 @@
 #include "common/Controls.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/StringGrid.h"
+#include "support/TestControls.h"
 
 #include <QApplication>
 #include <QColor>
@@ -162,7 +163,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
     kesui::MemoryFailureSink failures;
     std::unique_ptr<Form> form;
 };

@@ -4,6 +4,7 @@
 
 #include "common/Failure.h"
 #include "common/Gb18030.h"
+#include "support/TestControls.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,7 +70,7 @@ protected:
     }
 
     fs::path folder;
-    common::ScriptedFileChooser dialogs;
+    testsupport::ScriptedFileChooser dialogs;
 };
 
 TEST_F(Ks2FileTest, WorkedExampleIsSavedByteForByte)

@@ -59,9 +59,9 @@ protected:
         return all;
     }
 
-    common::MemoryEditBox eYun;
-    common::MemoryDeleteButton bDelete;
-    zheindex::Document doc{eYun, bDelete};
+    zheindex::Document doc;
+    common::HeadlessEditBox& eYun = doc.headless.eYun;
+    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
 };
 
 // The worked example after its computation.

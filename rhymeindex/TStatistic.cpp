@@ -76,10 +76,10 @@ std::optional<std::string> Document::tTest(const std::vector<int>& selected,
         squares = store(add(mul(deviation, deviation), squares));
     }
     const double variance = store(div(squares, static_cast<Extended>(nGroup) - 1));
-    messages.showMessage(common::FloatToStr(variance));
+    messages.showMessage(common::FloatToStr(variance, numberFormat));
 
     const double t = store(div(sub(mean, p), common::sqrt(div(variance, nGroup))));
-    return "t=" + common::FloatToStr(t);
+    return "t=" + common::FloatToStr(t, numberFormat);
 }
 
 } // namespace rhymeindex

@@ -1,6 +1,7 @@
 // The batch command on a .ks2 file: the window's load and computation, the sheet
 // printed, a failure reported on one line.
 #include "cli/Commands.h"
+#include "zheindex/Document.h"
 #include "common/Gb18030.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,9 @@ protected:
         return path;
     }
 
-    int run(const std::string& path, cli::SheetFormat format = cli::SheetFormat::Tsv)
+    int run(const std::string& path, common::TextFormat format = common::TextFormat::Tsv)
     {
-        return cli::computeKs2(path, format, out, err);
+        return cli::compute<zheindex::Document>(path, format, {}, out, err);
     }
 
     fs::path folder;
@@ -55,7 +56,7 @@ TEST_F(Ks2CommandTest, PrintsTheComputedWorkedExample)
 
 TEST_F(Ks2CommandTest, PrintsCsvWhenAsked)
 {
-    EXPECT_EQ(run(write("2\r\n10\r\n甲,乙\r\n丙\r\n1\r\n2\r\n3\r\n"), cli::SheetFormat::Csv), 0);
+    EXPECT_EQ(run(write("2\r\n10\r\n甲,乙\r\n丙\r\n1\r\n2\r\n3\r\n"), common::TextFormat::Csv), 0);
     EXPECT_EQ(out.str(), ",10,\"甲,乙\",丙\n\"甲,乙\",4,1,0.6\n丙,8,2,3\n");
 }
 

@@ -1,5 +1,6 @@
 // The batch command's .ks parts, run on string streams.
 #include "cli/Commands.h"
+#include "rhymeindex/Document.h"
 #include "common/Gb18030.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,17 @@ struct Result {
     std::string err;
 };
 
-Result compute(const std::string& file, cli::SheetFormat format = cli::SheetFormat::Tsv)
+Result compute(const std::string& file, common::TextFormat format = common::TextFormat::Tsv)
 {
     std::ostringstream out, err;
-    const int code = cli::computeKs(file, format, out, err);
+    const int code = cli::compute<rhymeindex::Document>(file, format, {}, out, err);
     return {code, out.str(), err.str()};
 }
 
 Result ttest(const std::string& file, int i, int j)
 {
     std::ostringstream out, err;
-    const int code = cli::ttestKs(file, i, j, out, err);
+    const int code = cli::ttestKs(file, i, j, {}, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -72,7 +73,7 @@ TEST(CliKs, ComputePrintsBothSheetsWithAnEmptyLineBetween)
               "1\t5\t4\t6\n"
               "合计\t5\t4\t6\n");
 
-    const Result csv = compute(kFixtures + "example14.ks", cli::SheetFormat::Csv);
+    const Result csv = compute(kFixtures + "example14.ks", common::TextFormat::Csv);
     EXPECT_EQ(csv.code, 0);
     EXPECT_EQ(csv.out,
               ",77,东,冬\n"

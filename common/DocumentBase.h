@@ -1,0 +1,56 @@
+#pragma once
+// What every tool's document has besides its own sheets and counters: the sheet
+// sGrid whose rows the delete button follows, the save dialog's file name, the
+// number format its figures are written in, and the two controls its commands
+// use. A document starts on headless controls of its own, so the batch command, a
+// test or a benchmark needs nothing but the document; a window attaches its widgets.
+#include "common/Controls.h"
+#include "common/NumberFormat.h"
+#include "common/Sheet.h"
+
+#include <string>
+
+namespace common {
+
+class DocumentBase {
+public:
+    DocumentBase(const DocumentBase&) = delete;
+    DocumentBase& operator=(const DocumentBase&) = delete;
+
+    // From now on the commands use these widgets; they take over the headless
+    // controls' text, caption and state. Both must outlive the document's use.
+    void attachControls(EditBox& editBox, DeleteButton& deleteButton);
+
+    // sGrid's select event (the grid's handler sGridSelectCell): the delete button
+    // names the row that becomes current. Wired once, when the document is made.
+    void selectCell(int col, int row);
+    // The caption the delete button shows for sGrid's current row.
+    std::string deleteCaption() const { return common::deleteCaption(sGrid, sGrid.row()); }
+
+    EditBox& editBox() { return *editBox_; }
+    DeleteButton& deleteButton() { return *deleteButton_; }
+
+    // The controls in use while no window is attached.
+    struct Headless {
+        HeadlessEditBox eYun;
+        HeadlessDeleteButton bDelete;
+    };
+    Headless headless;
+
+    Sheet sGrid;
+    // The save dialog's file name: the document's current file name.
+    std::string saveFileName;
+    // How figures are written: the window and the batch command hand in the user's.
+    NumberFormat numberFormat;
+
+protected:
+    // sGrid's size and header counts as the tool creates it.
+    DocumentBase(int cols, int rows, int fixedCols, int fixedRows);
+    ~DocumentBase() = default;
+
+private:
+    EditBox* editBox_ = &headless.eYun;
+    DeleteButton* deleteButton_ = &headless.bDelete;
+};
+
+} // namespace common

@@ -1,0 +1,69 @@
+#pragma once
+// "存盘" and "取盘", the same in every tool, over the tool contract.
+#include "common/Controls.h"
+#include "common/SaveName.h"
+#include "common/TextFile.h"
+#include "common/ToolContract.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace common {
+
+// Loads the lines of a file named `path`. Everything that can go wrong with the file
+// itself goes wrong in the tool's readFile, while the document is still as the user
+// left it; then the document is rebuilt, takes the path as its file name, and runs
+// the computation a load ends with, whose failure keeps the loaded document.
+template <ToolDocument D>
+void loadLines(D& doc, LineReader& lines, const std::string& path)
+{
+    typename D::FileContents contents = D::readFile(lines);
+    doc.rebuild(std::move(contents));
+    doc.saveFileName = path;
+    doc.finishLoad();
+}
+
+// Reads the file whole first: a file that cannot be read changes nothing.
+template <ToolDocument D>
+void loadFile(D& doc, const std::string& path)
+{
+    LineReader lines = readTextFile(path, D::kTool.lineEnd);
+    loadLines(doc, lines, path);
+}
+
+// The same from a file's bytes already in memory, `name` becoming the file name.
+template <ToolDocument D>
+void loadBytes(D& doc, std::string bytes, const std::string& name)
+{
+    LineReader lines = decodeLines(std::move(bytes), D::kTool.lineEnd);
+    loadLines(doc, lines, name);
+}
+
+// "取盘": the open dialog, then loadFile; cancel changes nothing.
+template <ToolDocument D>
+void loadThroughDialog(D& doc, FileChooser& dialogs)
+{
+    const std::optional<std::string> path = dialogs.chooseOpenFile();
+    if (path)
+        loadFile(doc, *path);
+}
+
+// "存盘": see saveThroughDialog in SaveName.h.
+template <ToolDocument D>
+void saveThroughDialog(D& doc, FileChooser& dialogs)
+{
+    saveThroughDialog(dialogs, doc.saveFileName, doc.sGrid, doc.saveNameCount(), D::kTool.extension,
+                      [&doc] { return doc.fileLines(); });
+}
+
+// Writes the document's file to `path` without a dialog; the path becomes its file
+// name. Throws Failure from the writing, which leaves an old file as it was.
+template <ToolDocument D>
+void saveFile(D& doc, const std::string& path)
+{
+    doc.saveFileName = path;
+    writeTextFile(path, doc.fileLines());
+}
+
+} // namespace common

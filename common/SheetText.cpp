@@ -1,0 +1,81 @@
+#include "common/SheetText.h"
+
+#include "common/Sheet.h"
+
+#include <ostream>
+
+namespace common {
+
+namespace {
+
+// RFC 4180: a field holding a comma, a quote or a line break goes in quotes, its
+// quotes doubled.
+void appendCsvField(std::string& line, const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        line += text;
+        return;
+    }
+    line += '"';
+    for (const char c : text) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+void appendRow(std::string& line, const Sheet& sheet, int row, int left, int right, TextFormat format)
+{
+    for (int c = left; c <= right; ++c) {
+        if (format == TextFormat::Csv) {
+            if (c > left)
+                line += ',';
+            appendCsvField(line, sheet.cell(c, row));
+        } else {
+            // Cell texts come from line files and never hold a line break; a tab
+            // typed into a name is passed through as it is.
+            if (c > left)
+                line += '\t';
+            line += sheet.cell(c, row);
+        }
+    }
+}
+
+} // namespace
+
+CellRange wholeSheet(const Sheet& sheet)
+{
+    return {0, 0, sheet.colCount() - 1, sheet.rowCount() - 1};
+}
+
+std::string rowText(const Sheet& sheet, int row, int left, int right, TextFormat format)
+{
+    std::string line;
+    appendRow(line, sheet, row, left, right, format);
+    return line;
+}
+
+std::string sheetText(const Sheet& sheet, const CellRange& range, TextFormat format, std::string_view rowEnd)
+{
+    std::string text;
+    for (int r = range.top; r <= range.bottom; ++r) {
+        appendRow(text, sheet, r, range.left, range.right, format);
+        text += rowEnd;
+    }
+    return text;
+}
+
+void writeSheet(const Sheet& sheet, TextFormat format, std::ostream& out)
+{
+    // A row at a time: a 1000-rhyme sheet has a million cells.
+    std::string line;
+    for (int r = 0; r < sheet.rowCount(); ++r) {
+        line.clear();
+        appendRow(line, sheet, r, 0, sheet.colCount() - 1, format);
+        line += '\n';
+        out << line;
+    }
+}
+
+} // namespace common
