@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class QWidget;
 
@@ -39,13 +38,6 @@ public:
 
 private:
     QWidget* parent_;
-};
-
-// Records the failures instead of showing them.
-class MemoryFailureSink : public FailureSink {
-public:
-    void showFailure(const std::string& message) override { shown.push_back(message); }
-    std::vector<std::string> shown;
 };
 
 // Runs a command; a common::Failure it throws ends it and is shown. Returns whether

@@ -5,6 +5,7 @@
 #include "common/Controls.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/StringGrid.h"
+#include "support/MemoryFailureSink.h"
 #include "support/TestControls.h"
 
 #include <QApplication>
@@ -164,7 +165,7 @@ protected:
     }
 
     testsupport::ScriptedFileChooser dialogs;
-    kesui::MemoryFailureSink failures;
+    testsupport::MemoryFailureSink failures;
     std::unique_ptr<Form> form;
 };
 

@@ -3,6 +3,7 @@
 #include "common/ui/MessageBoxes.h"
 
 #include "common/Failure.h"
+#include "support/MemoryFailureSink.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ TEST(FailureBox, AFailureEndsTheCommandAndShowsTheErrorBox)
 
 TEST(FailureBox, ACommandThatRunsToItsEndShowsNothing)
 {
-    kesui::MemoryFailureSink sink;
+    testsupport::MemoryFailureSink sink;
     int runs = 0;
     EXPECT_TRUE(kesui::runCommand(sink, [&] { ++runs; }));
     EXPECT_EQ(runs, 1);
