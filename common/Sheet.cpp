@@ -111,7 +111,9 @@ void Sheet::selectCell(int col, int row)
         onSelectCell(col, row);
     col_ = col;
     row_ = row;
-    changed();
+    // A move changes no content.
+    if (onChanged)
+        onChanged();
 }
 
 void Sheet::removeRow(int row)

@@ -46,6 +46,10 @@ public:
     // Fired after any change of texts, size, fixed counts or current cell, so that a
     // view can repaint. Cheap to fire often.
     std::function<void()> onChanged;
+    // Counts the changes of texts, size and fixed counts (not the moves of the
+    // current cell): whoever remembers a value can tell whether anyone else changed
+    // the sheet since.
+    unsigned long long contentVersion() const { return version_; }
 
     // Removes a row (a column): every row below it (column right of it) moves up
     // (left) by one with all its cells, and the last row (column) is left empty. The
@@ -59,7 +63,12 @@ public:
     void clear();
 
 private:
-    void changed() const { if (onChanged) onChanged(); }
+    void changed()
+    {
+        ++version_;
+        if (onChanged)
+            onChanged();
+    }
     void moveInside();
 
     // rows_[r][c]; a row may be shorter than colCount_, and rows_ shorter than rowCount_.
@@ -70,6 +79,7 @@ private:
     int fixedRows_;
     int col_;
     int row_;
+    unsigned long long version_ = 0;
 };
 
 } // namespace common

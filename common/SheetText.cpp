@@ -8,11 +8,10 @@ namespace common {
 
 namespace {
 
-// RFC 4180: a field holding a comma, a quote or a line break goes in quotes, its
-// quotes doubled.
-void appendCsvField(std::string& line, const std::string& text)
+// A field holding one of `special` goes in quotes, its quotes doubled.
+void appendQuoted(std::string& line, const std::string& text, const char* special)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    if (text.find_first_of(special) == std::string::npos) {
         line += text;
         return;
     }
@@ -31,7 +30,11 @@ void appendRow(std::string& line, const Sheet& sheet, int row, int left, int rig
         if (format == TextFormat::Csv) {
             if (c > left)
                 line += ',';
-            appendCsvField(line, sheet.cell(c, row));
+            appendQuoted(line, sheet.cell(c, row), ",\"\r\n");
+        } else if (format == TextFormat::QuotedTsv) {
+            if (c > left)
+                line += '\t';
+            appendQuoted(line, sheet.cell(c, row), "\t\"\r\n");
         } else {
             // Cell texts come from line files and never hold a line break; a tab
             // typed into a name is passed through as it is.
@@ -64,6 +67,31 @@ std::string sheetText(const Sheet& sheet, const CellRange& range, TextFormat for
         text += rowEnd;
     }
     return text;
+}
+
+std::string sheetHtml(const Sheet& sheet, const CellRange& range)
+{
+    std::string html = "<table border=\"1\" cellspacing=\"0\">\n";
+    for (int r = range.top; r <= range.bottom; ++r) {
+        html += "<tr>";
+        for (int c = range.left; c <= range.right; ++c) {
+            const bool header = c < sheet.fixedCols() || r < sheet.fixedRows();
+            html += header ? "<th>" : "<td>";
+            for (const char ch : sheet.cell(c, r)) {
+                switch (ch) {
+                case '&': html += "&amp;"; break;
+                case '<': html += "&lt;"; break;
+                case '>': html += "&gt;"; break;
+                case '"': html += "&quot;"; break;
+                default: html += ch;
+                }
+            }
+            html += header ? "</th>" : "</td>";
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
+    return html;
 }
 
 void writeSheet(const Sheet& sheet, TextFormat format, std::ostream& out)

@@ -93,6 +93,7 @@ TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, commo
     SaveDialog1 = fileChooser(dialogs, Document::kTool);
     OpenDialog1 = fileChooser(dialogs, Document::kTool);
     messages_ = messages ? messages : &boxes();
+    setNoticeSink(messages_);
 
     connect(pc, &kesui::PageControl::pageEntered, this, [this](int index) {
         if (pc->widget(index) == ts3)

@@ -3,6 +3,8 @@
 #include "common/ui/PainterCanvas.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,6 +80,7 @@ void StringGrid::setSheet(common::Sheet* sheet)
         sheet_->onChanged = nullptr;
     sheet_ = sheet;
     known_ = Shape{};
+    history_.clear();
     if (sheet_) {
         sheet_->onChanged = [grid = QPointer<StringGrid>(this)] {
             if (grid)
@@ -447,6 +450,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    if (spreadsheetKey(event)) {
+        event->accept();
+        return;
+    }
     if (navigate(event->key(), mods)) {
         event->accept();
         return;
@@ -465,6 +472,12 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         }
         if (event->key() == Qt::Key_F2 && plain) {
             openEditor();
+            event->accept();
+            return;
+        }
+        // Backspace starts the cell afresh, as in a spreadsheet.
+        if (event->key() == Qt::Key_Backspace && plain) {
+            startEditor(QString(), true);
             event->accept();
             return;
         }
@@ -493,6 +506,8 @@ void StringGrid::startEditor(const QString& text, bool writeNow)
     if (!sheet_ || !editing_)
         return;
     editCell_ = QPoint(sheet_->col(), sheet_->row());
+    editStartText_ = sheet_->cell(sheet_->col(), sheet_->row());
+    editStartVersion_ = editOwnVersion_ = sheet_->contentVersion();
     anchorCol_ = sheet_->col();
     anchorRow_ = sheet_->row();
     scrollTo(sheet_->col(), sheet_->row());
@@ -524,7 +539,19 @@ void StringGrid::closeEditor()
 {
     if (!editCell_)
         return;
+    const QPoint cell = *editCell_;
     editCell_.reset();
+    if (sheet_) {
+        if (sheet_->contentVersion() != editOwnVersion_) {
+            // A command changed the sheet while the cell was being edited.
+            history_.clear();
+        } else if (sheet_->cell(cell.x(), cell.y()) != editStartText_) {
+            common::EditStep step;
+            step.cells.push_back(
+                common::CellEdit{cell.x(), cell.y(), editStartText_, sheet_->cell(cell.x(), cell.y())});
+            history_.record(*sheet_, std::move(step), editStartVersion_);
+        }
+    }
     // Take the focus back before hiding, or Qt would pass it on to the next control.
     if (editor_->hasFocus())
         setFocus(Qt::OtherFocusReason);
@@ -539,6 +566,121 @@ void StringGrid::editorEdited(const QString& text)
     writing_ = true;
     sheet_->setCell(editCell_->x(), editCell_->y(), text.toStdString());
     writing_ = false;
+    editOwnVersion_ = sheet_->contentVersion();
+}
+
+common::CellRange StringGrid::selectedRange() const
+{
+    const common::Rect s = selection();
+    return {s.left, s.top, s.right, s.bottom};
+}
+
+bool StringGrid::spreadsheetKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_C && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        copyWholeSheet();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (event->matches(QKeySequence::Redo) || (key == Qt::Key_Y && mods == Qt::ControlModifier)) {
+        redo();
+    } else if (key == Qt::Key_Delete && mods == Qt::NoModifier) {
+        clearSelection();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+void putOnClipboard(const common::Sheet& sheet, const common::CellRange& range)
+{
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(common::sheetText(sheet, range, common::TextFormat::QuotedTsv, "\r\n")));
+    data->setHtml(QString::fromStdString(common::sheetHtml(sheet, range)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace
+
+void StringGrid::copySelection()
+{
+    if (sheet_)
+        putOnClipboard(*sheet_, selectedRange());
+}
+
+void StringGrid::copyWholeSheet()
+{
+    if (sheet_)
+        putOnClipboard(*sheet_, common::wholeSheet(*sheet_));
+}
+
+void StringGrid::paste()
+{
+    if (!sheet_ || !editing_)
+        return;
+    const common::TableRows table = common::parsePastedTable(QGuiApplication::clipboard()->text().toStdString());
+    if (table.empty())
+        return;
+    const common::CellRange range = selectedRange();
+    const unsigned long long before = sheet_->contentVersion();
+    writing_ = true;
+    common::PasteOutcome outcome = common::pasteTable(*sheet_, table, range.left, range.top, range);
+    writing_ = false;
+    history_.record(*sheet_, std::move(outcome.step), before);
+    if (outcome.leftOut > 0 && onNotice)
+        onNotice("已粘贴 " + std::to_string(outcome.written) + " 格；" + std::to_string(outcome.leftOut)
+                 + " 格落在表格之外或表头上，没有粘贴");
+}
+
+void StringGrid::selectAll()
+{
+    if (!sheet_)
+        return;
+    closeEditor();
+    sheet_->selectCell(sheet_->fixedCols(), sheet_->fixedRows());
+    anchorCol_ = sheet_->colCount() - 1;
+    anchorRow_ = sheet_->rowCount() - 1;
+    viewport()->update();
+}
+
+void StringGrid::clearSelection()
+{
+    if (!sheet_ || !editing_)
+        return;
+    const unsigned long long before = sheet_->contentVersion();
+    writing_ = true;
+    common::EditStep step = common::clearRange(*sheet_, selectedRange());
+    writing_ = false;
+    history_.record(*sheet_, std::move(step), before);
+}
+
+bool StringGrid::undo()
+{
+    if (!sheet_)
+        return false;
+    writing_ = true;
+    const bool done = history_.undo(*sheet_);
+    writing_ = false;
+    return done;
+}
+
+bool StringGrid::redo()
+{
+    if (!sheet_)
+        return false;
+    writing_ = true;
+    const bool done = history_.redo(*sheet_);
+    writing_ = false;
+    return done;
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event)
@@ -609,6 +751,10 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
         return;
     }
     const auto cell = cellAt(event->position().toPoint());
+    if (cell && cell->x() < sheet_->fixedCols() && cell->y() < sheet_->fixedRows()) {
+        selectAll(); // the top-left header cell
+        return;
+    }
     if (!cell || cell->x() < sheet_->fixedCols() || cell->y() < sheet_->fixedRows())
         return; // header cells are never current
     if (rangeSelect_ && (event->modifiers() & Qt::ShiftModifier)) {

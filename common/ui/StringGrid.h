@@ -13,11 +13,13 @@
 // the focus rectangle of the focused one.
 #include "common/Paint.h"
 #include "common/Sheet.h"
+#include "common/SheetEdits.h"
 
 #include <QAbstractScrollArea>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QLineEdit;
 class QPainter;
@@ -76,6 +78,24 @@ public:
     // Scrolls so that the cell is on show.
     void scrollTo(int col, int row);
 
+    // The spreadsheet habits (keys in brackets). Copy puts the selection (or the
+    // current cell) on the clipboard as tab-separated text with CR LF rows and as an
+    // HTML table; copyWholeSheet does it for every cell, headers included. Paste
+    // writes a copied block from the selection's top-left cell on, never onto a
+    // header or past the sheet; one copied cell fills a selected range. Clear empties
+    // the selected cells. Undo and redo step through typing, pastes and clears back
+    // to the last change a command made to the sheet.
+    void copySelection();  // Ctrl+C, Ctrl+Insert
+    void copyWholeSheet(); // Ctrl+Shift+C
+    void paste();          // Ctrl+V, Shift+Insert
+    void selectAll();      // Ctrl+A, a click on the top-left header cell
+    void clearSelection(); // Delete
+    bool undo();           // Ctrl+Z
+    bool redo();           // Ctrl+Y, Ctrl+Shift+Z
+
+    // Told what a paste left out, for the window to show the user.
+    std::function<void(const std::string& text)> onNotice;
+
     bool isEditing() const { return editCell_.has_value(); }
     QLineEdit* editor() const { return editor_; }
     // Opens the editor on the current cell with the cell's text; closes it.
@@ -116,6 +136,9 @@ private:
     bool navigate(int key, Qt::KeyboardModifiers modifiers);
     void moveTo(int col, int row, bool extend);
     void paintCell(PainterCanvas& canvas, QPainter& painter, int col, int row, const common::Rect& rect);
+    // A key of the spreadsheet habits above; false when the key is not one.
+    bool spreadsheetKey(QKeyEvent* event);
+    common::CellRange selectedRange() const;
 
     common::Sheet* sheet_ = nullptr;
     QLineEdit* editor_ = nullptr;
@@ -132,6 +155,12 @@ private:
     bool repaintQueued_ = false;
     bool writing_ = false;
     std::optional<QPoint> editCell_;
+    // Typing into a cell is one step of the history: the text the cell had when
+    // the editor opened, the sheet's version then, and after the last keystroke.
+    std::string editStartText_;
+    unsigned long long editStartVersion_ = 0;
+    unsigned long long editOwnVersion_ = 0;
+    common::EditHistory history_;
     QMetaObject::Connection focusWatch_;
     // What the sheet looked like when the grid last followed it.
     struct Shape {

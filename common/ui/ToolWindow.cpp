@@ -34,6 +34,7 @@ ToolWindow::~ToolWindow()
     // while it is still there.
     for (StringGrid* grid : grids_) {
         grid->onDrawCell = nullptr;
+        grid->onNotice = nullptr;
         grid->setSheet(nullptr);
     }
     document_.reset();
@@ -112,6 +113,8 @@ void ToolWindow::showSheet(StringGrid* grid, common::Sheet& sheet, StringGrid::D
 {
     grid->setSheet(&sheet);
     grid->onDrawCell = std::move(draw);
+    // What a paste left out goes into the plain message box.
+    grid->onNotice = [this](const std::string& text) { (notices_ ? *notices_ : boxes()).showMessage(text); };
     grids_.push_back(grid);
 }
 

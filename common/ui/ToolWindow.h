@@ -88,6 +88,9 @@ protected:
     }
     // The open and save dialogs of a tool, with its filter and extension.
     common::FileChooser* fileChooser(common::FileChooser* given, const common::ToolInfo& tool);
+    // The plain message box for the grids' notes (a paste that left cells out), when
+    // not the real one; it must outlive the window.
+    void setNoticeSink(common::MessageSink* sink) { notices_ = sink; }
     // Shows one of the document's sheets in a grid, painted through `draw`.
     void showSheet(StringGrid* grid, common::Sheet& sheet, StringGrid::DrawCellHook draw);
 
@@ -95,6 +98,7 @@ private:
     static QPushButton* plainButton(QWidget* parent, const char* caption, int left, int top, int width);
 
     FailureSink* failures_ = nullptr;
+    common::MessageSink* notices_ = nullptr;
     std::unique_ptr<MessageBoxes> ownBoxes_;
     std::vector<std::unique_ptr<common::FileChooser>> ownDialogs_;
     Anchors anchors_;

@@ -47,4 +47,29 @@ TEST(SheetText, ARangeWithItsOwnRowEnd)
     EXPECT_EQ(common::sheetText(sheet, common::wholeSheet(sheet), common::TextFormat::Csv, "\n"), all.str());
 }
 
+TEST(SheetText, QuotedTsvAsSpreadsheetsCopy)
+{
+    common::Sheet sheet(3, 1, 0, 0);
+    sheet.setCell(0, 0, "a\tb");
+    sheet.setCell(1, 0, "say \"x\"");
+    sheet.setCell(2, 0, "1,5");
+    EXPECT_EQ(common::sheetText(sheet, common::wholeSheet(sheet), common::TextFormat::QuotedTsv, "\r\n"),
+              "\"a\tb\"\t\"say \"\"x\"\"\"\t1,5\r\n");
+}
+
+TEST(SheetText, AnHtmlTableWithHeadersAndEscapes)
+{
+    common::Sheet sheet(3, 2, 1, 1);
+    sheet.setCell(1, 0, "东");
+    sheet.setCell(0, 1, "a<b");
+    sheet.setCell(1, 1, "6.806");
+    sheet.setCell(2, 1, "x&\"y\"");
+    EXPECT_EQ(common::sheetHtml(sheet, common::wholeSheet(sheet)),
+              "<table border=\"1\" cellspacing=\"0\">\n"
+              "<tr><th></th><th>东</th><th></th></tr>\n"
+              "<tr><th>a&lt;b</th><td>6.806</td><td>x&amp;&quot;y&quot;</td></tr>\n"
+              "</table>\n");
+    EXPECT_EQ(common::sheetHtml(sheet, {1, 1, 1, 1}), "<table border=\"1\" cellspacing=\"0\">\n<tr><td>6.806</td></tr>\n</table>\n");
+}
+
 } // namespace
