@@ -605,7 +605,8 @@ void putOnClipboard(const common::Sheet& sheet, const common::CellRange& range)
 {
     auto* data = new QMimeData;
     data->setText(QString::fromStdString(common::sheetText(sheet, range, common::TextFormat::QuotedTsv, "\r\n")));
-    data->setHtml(QString::fromStdString(common::sheetHtml(sheet, range)));
+    // Other programs read the HTML as bytes: say which encoding they are in.
+    data->setHtml(QString::fromStdString("<meta charset=\"utf-8\">\n" + common::sheetHtml(sheet, range)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -88,7 +88,7 @@ TEST_F(GridClipboard, CopiesTheSelectionAsTextAndAsATable)
         EXPECT_EQ(clipboardText(), "c1r2\tc2r2\r\nc1r3\tc2r3\r\n");
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_TRUE(data->hasHtml());
-        EXPECT_EQ(data->html().toStdString(), "<table border=\"1\" cellspacing=\"0\">\n"
+        EXPECT_EQ(data->html().toStdString(), "<meta charset=\"utf-8\">\n<table border=\"1\" cellspacing=\"0\">\n"
                                               "<tr><td>c1r2</td><td>c2r2</td></tr>\n"
                                               "<tr><td>c1r3</td><td>c2r3</td></tr>\n</table>\n");
     }
