@@ -1,19 +1,23 @@
 #pragma once
-// What the three load targets share: a file path per process for the bytes under
-// test, a way to fail loudly that libFuzzer records as a crash, and comparisons of
-// sheets that say which cell differs.
+// What the load targets share: a file path per process for the bytes under test, a
+// way to fail loudly that libFuzzer records as a crash, comparisons that say which
+// cell differs, and the load round trip every target checks over the tool contract.
 #include "common/Controls.h"
 #include "common/DocumentFile.h"
 #include "common/Failure.h"
 #include "common/Integers.h"
 #include "common/Sheet.h"
+#include "common/ToolContract.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,8 +126,8 @@ inline void requireDigits(const common::Sheet& sheet, int col, int row, const ch
 // Runs a load of `path` as the window's "取盘" does. Returns the failure's message,
 // or nothing when the load went through; anything other than a Failure escapes and
 // crashes the run, as it would crash the window.
-template <class Doc>
-inline std::string loadFrom(Doc& doc, const std::string& path, bool& failed)
+template <common::ToolDocument D>
+inline std::string loadFrom(D& doc, const std::string& path, bool& failed)
 {
     failed = false;
     try {
@@ -135,8 +139,8 @@ inline std::string loadFrom(Doc& doc, const std::string& path, bool& failed)
     return {};
 }
 
-template <class Doc>
-inline void saveTo(Doc& doc, const std::string& path)
+template <common::ToolDocument D>
+inline void saveTo(D& doc, const std::string& path)
 {
     try {
         common::saveFile(doc, path);
@@ -152,48 +156,105 @@ inline std::string readAll(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A cell that a save writes as its value rather than as the file had it (the .ks2
+// total's " 300" comes back as "300"): the round trip leaves it to the target's
+// layout check, which reads its value.
+struct CellAt {
+    std::size_t sheet; // in sheets()
+    int col;
+    int row;
+};
+
+// The same document: every counter, every sheet of sheets() cell for cell (but
+// `byValue`), the document's edit box and delete button, and with `compareFileName`
+// the file name.
+template <common::ToolDocument D>
+void requireSame(const D& a, const D& b, bool compareFileName, std::optional<CellAt> byValue = std::nullopt)
+{
+    const std::vector<std::int32_t> countersA = a.counters();
+    const std::vector<std::int32_t> countersB = b.counters();
+    if (countersA != countersB) {
+        std::string text = "counters";
+        for (std::size_t i = 0; i < std::max(countersA.size(), countersB.size()); ++i)
+            text += " " + (i < countersA.size() ? std::to_string(countersA[i]) : std::string("-")) + "/"
+                    + (i < countersB.size() ? std::to_string(countersB[i]) : std::string("-"));
+        fail(text);
+    }
+    const std::vector<const common::Sheet*> sheetsA = a.sheets();
+    const std::vector<const common::Sheet*> sheetsB = b.sheets();
+    check(sheetsA.size() == sheetsB.size(), "number of sheets differs");
+    for (std::size_t s = 0; s < sheetsA.size(); ++s) {
+        const bool skip = byValue && byValue->sheet == s;
+        requireSameSheet(*sheetsA[s], *sheetsB[s], ("sheet " + std::to_string(s)).c_str(), skip ? byValue->col : -1,
+                         skip ? byValue->row : -1);
+    }
+    const common::HeadlessEditBox& editA = a.headless.eYun;
+    const common::HeadlessEditBox& editB = b.headless.eYun;
+    check(editA.value == editB.value, "edit box " + quoted(editA.value) + " vs " + quoted(editB.value));
+    const common::HeadlessDeleteButton& buttonA = a.headless.bDelete;
+    const common::HeadlessDeleteButton& buttonB = b.headless.bDelete;
+    check(buttonA.caption == buttonB.caption && buttonA.enabled == buttonB.enabled,
+          "delete button " + quoted(buttonA.caption) + (buttonA.enabled ? "" : " (disabled)") + " vs "
+              + quoted(buttonB.caption) + (buttonB.enabled ? "" : " (disabled)"));
+    if (compareFileName)
+        check(a.saveFileName == b.saveFileName,
+              "saveFileName " + quoted(a.saveFileName) + " vs " + quoted(b.saveFileName));
+}
+
+// What a target checks besides the round trip itself.
+template <common::ToolDocument D>
+struct Checks {
+    // The layout the tool's Document header promises after a load; `computed` when
+    // the computation the load ends with went through.
+    std::function<void(const D& doc, bool computed)> layout;
+    // More on the two loaded documents, the first and its reload.
+    std::function<void(const D& first, const D& second)> also = {};
+    // See CellAt.
+    std::optional<CellAt> byValue = std::nullopt;
+};
+
 // The property every load target checks. The bytes are loaded as a file the way the
 // window does it. A file refused while reading must leave the document as a fresh
-// one; a loaded one must keep its layout (layout(window, computed)), and saving it
-// and loading the result into a fresh document must give back everything
-// (same(a, b, compareFileName)) with the same outcome; a second save gives the same
-// bytes. `also` checks more on the two loaded windows.
-template <class Window, class Same, class Layout, class Also>
-void checkLoadRoundTrip(const std::uint8_t* data, std::size_t size, const char* extension, Same same,
-                        Layout layout, Also also)
+// one; a loaded one must keep its layout, and saving it and loading the result into a
+// fresh document must give back everything (requireSame) with the same outcome; a
+// second save gives the same bytes.
+template <common::ToolDocument D>
+void checkLoadRoundTrip(const std::uint8_t* data, std::size_t size, const Checks<D>& checks)
 {
-    static const std::string input = tempPath((std::string("in") + extension).c_str());
-    static const std::string saved = tempPath((std::string("saved") + extension).c_str());
-    static const std::string again = tempPath((std::string("again") + extension).c_str());
+    const std::string extension(D::kTool.extension);
+    static const std::string input = tempPath(("in" + extension).c_str());
+    static const std::string saved = tempPath(("saved" + extension).c_str());
+    static const std::string again = tempPath(("again" + extension).c_str());
     writeFile(input, data, size);
 
-    Window first;
+    D first;
     bool failed = false;
-    const std::string message = loadFrom(first.doc, input, failed);
-    if (failed && first.doc.saveFileName.empty()) {
+    const std::string message = loadFrom(first, input, failed);
+    if (failed && first.saveFileName.empty()) {
         // Refused while reading: nothing of the document may have changed.
         check(!message.empty(), "a failure without a message");
-        Window untouched;
-        same(first, untouched, true);
+        const D untouched;
+        requireSame(first, untouched, true);
         return;
     }
-    check(first.doc.saveFileName == input, "the load did not take the file's path as the file name");
-    layout(first, !failed);
+    check(first.saveFileName == input, "the load did not take the file's path as the file name");
+    checks.layout(first, !failed);
 
-    saveTo(first.doc, saved);
-    Window second;
+    saveTo(first, saved);
+    D second;
     bool failedAgain = false;
-    const std::string messageAgain = loadFrom(second.doc, saved, failedAgain);
+    const std::string messageAgain = loadFrom(second, saved, failedAgain);
     check(failed == failedAgain && message == messageAgain,
           "the computation after the reload: " + quoted(messageAgain) + " where the first load gave " +
               quoted(message));
-    check(second.doc.saveFileName == saved, "the reload did not take the saved file's path");
-    layout(second, !failedAgain);
-    same(first, second, false);
+    check(second.saveFileName == saved, "the reload did not take the saved file's path");
+    checks.layout(second, !failedAgain);
+    requireSame(first, second, false, checks.byValue);
 
-    saveTo(second.doc, again);
+    saveTo(second, again);
     check(readAll(saved) == readAll(again), "a second save differs from the first");
-    also(first, second);
+    if (checks.also)
+        checks.also(first, second);
 }
 
 } // namespace fuzzsupport

@@ -1,5 +1,5 @@
 # Runs one fuzz target for a bounded time on a fresh copy of its seeds.
-# -D FUZZER=<program> SEEDS=<seed folder> WORK=<scratch folder> SECONDS=<n>
+# -D FUZZER=<program> SEEDS=<seed folders, a list> WORK=<scratch folder> SECONDS=<n>
 foreach(var FUZZER SEEDS WORK SECONDS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunFuzzer.cmake needs -D${var}=...")
@@ -8,10 +8,22 @@ endforeach()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus ${WORK}/artifacts)
-file(GLOB seeds ${SEEDS}/*)
-if(seeds)
-  file(COPY ${seeds} DESTINATION ${WORK}/corpus)
-endif()
+# Every folder's files, side by side; two seeds of one name would silently become one.
+foreach(folder ${SEEDS})
+  if(NOT IS_DIRECTORY ${folder})
+    message(FATAL_ERROR "no seed folder ${folder}")
+  endif()
+  file(GLOB seeds ${folder}/*)
+  foreach(seed ${seeds})
+    get_filename_component(name ${seed} NAME)
+    if(EXISTS ${WORK}/corpus/${name})
+      message(FATAL_ERROR "two seeds are named ${name}; seed folders: ${SEEDS}")
+    endif()
+  endforeach()
+  if(seeds)
+    file(COPY ${seeds} DESTINATION ${WORK}/corpus)
+  endif()
+endforeach()
 
 # A sanitized load of a file with tens of thousands of data groups takes seconds on a
 # busy machine; a minute per input still catches a real hang.

@@ -13,33 +13,9 @@ using namespace fuzzsupport;
 
 namespace {
 
-struct Window {
-    zheindex::Document doc;
-    common::HeadlessEditBox& eYun = doc.headless.eYun;
-    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
-};
-
-// [1, 0] shows line 2 as the file had it (" 300"), while a save writes the counter
-// (300): that one cell is compared by its value.
-void requireSame(const Window& a, const Window& b, bool compareTotalText, bool compareFileName)
-{
-    check(a.doc.nZhe == b.doc.nZhe, "nZhe " + std::to_string(a.doc.nZhe) + " vs " + std::to_string(b.doc.nZhe));
-    check(a.doc.nZzs == b.doc.nZzs, "nZzs " + std::to_string(a.doc.nZzs) + " vs " + std::to_string(b.doc.nZzs));
-    if (compareTotalText)
-        requireSameSheet(a.doc.sGrid, b.doc.sGrid, "sGrid");
-    else
-        requireSameSheet(a.doc.sGrid, b.doc.sGrid, "sGrid", 1, 0);
-    check(a.eYun.value == b.eYun.value, "edit box " + quoted(a.eYun.value) + " vs " + quoted(b.eYun.value));
-    check(a.bDelete.caption == b.bDelete.caption && a.bDelete.enabled == b.bDelete.enabled,
-          "delete button " + quoted(a.bDelete.caption) + " vs " + quoted(b.bDelete.caption));
-    if (compareFileName)
-        check(a.doc.saveFileName == b.doc.saveFileName, "saveFileName differs");
-}
-
 // The layout the Document header promises after a load.
-void requireLayout(const Window& w, bool computed)
+void requireLayout(const zheindex::Document& d, bool computed)
 {
-    const auto& d = w.doc;
     check(d.nZhe >= 0 && d.nZhe <= zheindex::Document::kMaxZhe, "nZhe out of range: " + std::to_string(d.nZhe));
     requireSize(d.sGrid, std::max(3, d.nZhe + 2), std::max(2, d.nZhe + 1), "sGrid");
     std::int32_t shown = 0;
@@ -59,12 +35,12 @@ void requireLayout(const Window& w, bool computed)
                 requireDigits(d.sGrid, j, r, "sGrid");
 }
 
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    checkLoadRoundTrip<Window>(data, size, ".ks2", [](const Window& a, const Window& b, bool fileName) { requireSame(a, b, fileName, fileName); }, requireLayout,
-                               [](const Window&, const Window&) {});
+    // [1, 0] shows line 2 as the file had it (" 300"), while a save writes the counter
+    // (300): the round trip compares that cell by its value, which requireLayout reads.
+    checkLoadRoundTrip<zheindex::Document>(data, size, {.layout = requireLayout, .byValue = CellAt{0, 1, 0}});
     return 0;
 }

@@ -13,28 +13,9 @@ using namespace fuzzsupport;
 
 namespace {
 
-struct Window {
-    chisquare::Document doc;
-    common::HeadlessEditBox& eYun = doc.headless.eYun;
-    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
-};
-
-void requireSame(const Window& a, const Window& b, bool compareFileName)
-{
-    check(a.doc.nYun == b.doc.nYun,
-          "nYun " + std::to_string(a.doc.nYun) + " vs " + std::to_string(b.doc.nYun));
-    requireSameSheet(a.doc.sGrid, b.doc.sGrid, "sGrid");
-    check(a.eYun.value == b.eYun.value, "edit box " + quoted(a.eYun.value) + " vs " + quoted(b.eYun.value));
-    check(a.bDelete.caption == b.bDelete.caption && a.bDelete.enabled == b.bDelete.enabled,
-          "delete button " + quoted(a.bDelete.caption) + " vs " + quoted(b.bDelete.caption));
-    if (compareFileName)
-        check(a.doc.saveFileName == b.doc.saveFileName, "saveFileName differs");
-}
-
 // The layout the Document header promises after a load.
-void requireLayout(const Window& w, bool computed)
+void requireLayout(const chisquare::Document& d, bool computed)
 {
-    const auto& d = w.doc;
     check(d.nYun >= 0 && d.nYun <= chisquare::Document::kMaxRhymes, "nYun out of range: " + std::to_string(d.nYun));
     const int side = std::max(2, d.nYun + 1);
     requireSize(d.sGrid, side, side, "sGrid");
@@ -48,12 +29,10 @@ void requireLayout(const Window& w, bool computed)
                 requireDigits(d.sGrid, c, r, "sGrid");
 }
 
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    checkLoadRoundTrip<Window>(data, size, ".ks3", requireSame, requireLayout,
-                               [](const Window&, const Window&) {});
+    checkLoadRoundTrip<chisquare::Document>(data, size, {.layout = requireLayout});
     return 0;
 }

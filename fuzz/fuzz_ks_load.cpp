@@ -13,31 +13,9 @@ using namespace fuzzsupport;
 
 namespace {
 
-struct Window {
-    rhymeindex::Document doc;
-    common::HeadlessEditBox& eYun = doc.headless.eYun;
-    common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
-};
-
-void requireSame(const Window& a, const Window& b, bool compareFileName)
-{
-    check(a.doc.nBzy == b.doc.nBzy && a.doc.nFbzy == b.doc.nFbzy && a.doc.nGroup == b.doc.nGroup,
-          "counters " + std::to_string(a.doc.nBzy) + "/" + std::to_string(a.doc.nFbzy) + "/"
-              + std::to_string(a.doc.nGroup) + " vs " + std::to_string(b.doc.nBzy) + "/"
-              + std::to_string(b.doc.nFbzy) + "/" + std::to_string(b.doc.nGroup));
-    requireSameSheet(a.doc.sGrid, b.doc.sGrid, "sGrid");
-    requireSameSheet(a.doc.sg, b.doc.sg, "sg");
-    check(a.eYun.value == b.eYun.value, "edit box " + quoted(a.eYun.value) + " vs " + quoted(b.eYun.value));
-    check(a.bDelete.caption == b.bDelete.caption && a.bDelete.enabled == b.bDelete.enabled,
-          "delete button " + quoted(a.bDelete.caption) + " vs " + quoted(b.bDelete.caption));
-    if (compareFileName)
-        check(a.doc.saveFileName == b.doc.saveFileName, "saveFileName differs");
-}
-
 // The layouts the Document header promises after a load.
-void requireLayout(const Window& w, bool computed)
+void requireLayout(const rhymeindex::Document& d, bool computed)
 {
-    const auto& d = w.doc;
     check(d.nBzy >= 0 && d.nBzy <= rhymeindex::kMaxBzy, "nBzy out of range: " + std::to_string(d.nBzy));
     check(d.nFbzy >= 0 && d.nFbzy <= rhymeindex::kMaxFbzy, "nFbzy out of range: " + std::to_string(d.nFbzy));
     check(d.nGroup >= 0 && d.nGroup <= rhymeindex::kMaxGroups, "nGroup out of range: " + std::to_string(d.nGroup));
@@ -73,7 +51,6 @@ void requireLayout(const Window& w, bool computed)
             requireDigits(d.sg, p, g, "sg");
 }
 
-
 // The T test's message boxes, kept in the order shown.
 struct Messages : common::MessageSink {
     void showMessage(const std::string& text) override { shown.push_back(text); }
@@ -81,12 +58,12 @@ struct Messages : common::MessageSink {
 };
 
 // The T test's outcome as text: the variance shown and the caption, or the failure.
-std::string tTestOutcome(const Window& w)
+std::string tTestOutcome(const rhymeindex::Document& doc)
 {
     Messages messages;
     std::string outcome;
     try {
-        const auto caption = w.doc.tTest({0, 1}, messages);
+        const auto caption = doc.tTest({0, 1}, messages);
         check(caption.has_value(), "two rhymes selected, yet no result");
         check(messages.shown.size() == 1, "the T test showed " + std::to_string(messages.shown.size()) + " messages");
         outcome = messages.shown[0] + " " + *caption;
@@ -100,11 +77,11 @@ std::string tTestOutcome(const Window& w)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    checkLoadRoundTrip<Window>(data, size, ".ks", requireSame, requireLayout,
-                               [](const Window& first, const Window& second) {
-                                   if (first.doc.nBzy >= 2)
-                                       check(tTestOutcome(first) == tTestOutcome(second),
-                                             "the T test differs after the round trip");
-                               });
+    checkLoadRoundTrip<rhymeindex::Document>(
+        data, size,
+        {.layout = requireLayout, .also = [](const rhymeindex::Document& first, const rhymeindex::Document& second) {
+             if (first.nBzy >= 2)
+                 check(tTestOutcome(first) == tTestOutcome(second), "the T test differs after the round trip");
+         }});
     return 0;
 }

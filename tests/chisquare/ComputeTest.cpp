@@ -6,7 +6,7 @@
 
 namespace {
 
-using Compute = DocumentTest;
+using ChiSquareCompute = ChiSquareDocument;
 
 std::string failureOf(chisquare::Document& doc)
 {
@@ -18,20 +18,22 @@ std::string failureOf(chisquare::Document& doc)
     return "no failure";
 }
 
-struct WorkedExample {
+// The counts of 东 with 东 (a), 冬 with 冬 (b) and 冬 with 东 (x), and the figure of
+// the pair.
+struct DongDongCounts {
     const char* a;
     const char* b;
     const char* x;
     const char* figure;
 };
 
-class WorkedExamples : public DocumentTest, public ::testing::WithParamInterface<WorkedExample> {};
+class ChiSquareDongDong : public ChiSquareDocument, public ::testing::WithParamInterface<DongDongCounts> {};
 
 // The last two lie exactly halfway at chi * 1000 and round to the even neighbour;
 // the last also needs the extended intermediates (doubles give 0.937).
-TEST_P(WorkedExamples, GiveTheirFigureInTheUpperTriangle)
+TEST_P(ChiSquareDongDong, TheCountsGiveTheirFigureInTheUpperTriangle)
 {
-    const WorkedExample& ex = GetParam();
+    const DongDongCounts& ex = GetParam();
     addNames({"东", "冬"});
     setCounts({ex.a, ex.x, ex.b});
     doc.compute();
@@ -41,15 +43,15 @@ TEST_P(WorkedExamples, GiveTheirFigureInTheUpperTriangle)
     EXPECT_EQ(doc.sGrid.cell(2, 2), ex.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, WorkedExamples,
-                         ::testing::Values(WorkedExample{"5", "3", "0", "8"},
-                                           WorkedExample{"10", "6", "4", "6.806"},
-                                           WorkedExample{"3", "3", "3", "1"},
-                                           WorkedExample{"1", "0", "1", "0.222"},
-                                           WorkedExample{"0", "3", "2", "0.312"},
-                                           WorkedExample{"0", "9", "6", "0.938"}));
+INSTANTIATE_TEST_SUITE_P(Pairs, ChiSquareDongDong,
+                         ::testing::Values(DongDongCounts{"5", "3", "0", "8"},
+                                           DongDongCounts{"10", "6", "4", "6.806"},
+                                           DongDongCounts{"3", "3", "3", "1"},
+                                           DongDongCounts{"1", "0", "1", "0.222"},
+                                           DongDongCounts{"0", "3", "2", "0.312"},
+                                           DongDongCounts{"0", "9", "6", "0.938"}));
 
-TEST_F(Compute, AFailingPairStopsTheRestAndEarlierFiguresStay)
+TEST_F(ChiSquareCompute, AFailingPairStopsTheRestAndEarlierFiguresStay)
 {
     addNames({"东", "冬", "钟"});
     setCounts({"5", "2", "0", "1", "0", "4"});
@@ -60,7 +62,7 @@ TEST_F(Compute, AFailingPairStopsTheRestAndEarlierFiguresStay)
     EXPECT_EQ(doc.sGrid.cell(3, 2), "old");
 }
 
-TEST_F(Compute, BothOneSidedPairsFail)
+TEST_F(ChiSquareCompute, BothOneSidedPairsFail)
 {
     // A = X = 0 with B > 0, and B = X = 0 with A > 0: each gives 0 / 0.
     for (auto counts : {std::initializer_list<const char*>{"0", "0", "4"},
@@ -73,7 +75,7 @@ TEST_F(Compute, BothOneSidedPairsFail)
     }
 }
 
-TEST_F(Compute, CleaningKeepsTheDigitsOfEveryCountCell)
+TEST_F(ChiSquareCompute, CleaningKeepsTheDigitsOfEveryCountCell)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"12对", "12"}, {"−5", "5"}, {"-5", "5"}, {"3.7", "37"}, {"1 2", "12"},
@@ -91,7 +93,7 @@ TEST_F(Compute, CleaningKeepsTheDigitsOfEveryCountCell)
     }
 }
 
-TEST_F(Compute, APairOfZerosEmptiesItsCellAlsoAnOldFigure)
+TEST_F(ChiSquareCompute, APairOfZerosEmptiesItsCellAlsoAnOldFigure)
 {
     addNames({"东", "冬", "钟"});
     setCounts({"", "", "", "3", "3", "3"}); // (1, 2) has no pairs at all
@@ -102,7 +104,7 @@ TEST_F(Compute, APairOfZerosEmptiesItsCellAlsoAnOldFigure)
     EXPECT_NE(doc.sGrid.cell(3, 2), "");
 }
 
-TEST_F(Compute, NoRhymeChangesNothingAndOneRhymeOnlyCleansItsCount)
+TEST_F(ChiSquareCompute, NoRhymeChangesNothingAndOneRhymeOnlyCleansItsCount)
 {
     doc.sGrid.setCell(1, 1, "abc");
     doc.compute();
@@ -115,7 +117,7 @@ TEST_F(Compute, NoRhymeChangesNothingAndOneRhymeOnlyCleansItsCount)
     EXPECT_EQ(doc.sGrid.colCount(), 2);
 }
 
-TEST_F(Compute, ACountBeyond32BitsFailsWithItsCleanedDigits)
+TEST_F(ChiSquareCompute, ACountBeyond32BitsFailsWithItsCleanedDigits)
 {
     addNames({"东", "冬", "钟"});
     setCounts({"5", "0", "3", "1", "0", "2147483648对"});
@@ -135,7 +137,7 @@ struct OverflowCase {
     const char* sum; // which of the sums leaves 32 bits
 };
 
-TEST_F(Compute, IntegerSumsThatLeave32BitsFailAtTheirPair)
+TEST_F(ChiSquareCompute, IntegerSumsThatLeave32BitsFailAtTheirPair)
 {
     // The first also shows that 2147483647 itself still reads as a count.
     const OverflowCase cases[] = {
@@ -154,7 +156,7 @@ TEST_F(Compute, IntegerSumsThatLeave32BitsFailAtTheirPair)
     }
 }
 
-TEST_F(Compute, AnOverflowKeepsTheFiguresOfEarlierPairs)
+TEST_F(ChiSquareCompute, AnOverflowKeepsTheFiguresOfEarlierPairs)
 {
     addNames({"东", "冬", "钟"});
     setCounts({"5", "0", "3", "1", "0", "2147483647"});
@@ -166,7 +168,7 @@ TEST_F(Compute, AnOverflowKeepsTheFiguresOfEarlierPairs)
     EXPECT_EQ(doc.sGrid.cell(3, 2), "old2");
 }
 
-TEST_F(Compute, SumsJustInside32BitsGiveAFigure)
+TEST_F(ChiSquareCompute, SumsJustInside32BitsGiveAFigure)
 {
     // e = 1073741823: 2e = 2147483646 still fits.
     addNames({"东", "冬"});
@@ -175,7 +177,7 @@ TEST_F(Compute, SumsJustInside32BitsGiveAFigure)
     EXPECT_NE(doc.sGrid.cell(2, 1), "");
 }
 
-TEST_F(Compute, AFigureTypedIntoTheUpperTriangleIsReplaced)
+TEST_F(ChiSquareCompute, AFigureTypedIntoTheUpperTriangleIsReplaced)
 {
     addNames({"东", "冬"});
     setCounts({"5", "0", "3"});

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-class DocumentTest : public ::testing::Test {
+class ChiSquareDocument : public ::testing::Test {
 protected:
     void addNames(std::initializer_list<const char*> names)
     {

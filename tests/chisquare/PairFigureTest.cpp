@@ -28,7 +28,7 @@ void expectSamePair(std::int32_t a, std::int32_t b, std::int32_t x)
         << "A " << a << " B " << b << " X " << x;
 }
 
-TEST(PairFigure, UncheckedAndCheckedAgreeOnEverySmallPair)
+TEST(ChiSquarePairFigure, UncheckedAndCheckedAgreeOnEverySmallPair)
 {
     for (std::int32_t a = 0; a <= 30; ++a)
         for (std::int32_t b = 0; b <= 30; ++b)
@@ -36,7 +36,7 @@ TEST(PairFigure, UncheckedAndCheckedAgreeOnEverySmallPair)
                 expectSamePair(a, b, x);
 }
 
-TEST(PairFigure, UncheckedAndCheckedAgreeOnLargeAndExtremePairs)
+TEST(ChiSquarePairFigure, UncheckedAndCheckedAgreeOnLargeAndExtremePairs)
 {
     std::mt19937 random(7);
     for (const std::int32_t top : {1000, 1000000, 300000000, INT32_MAX}) {

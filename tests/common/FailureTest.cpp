@@ -1,7 +1,4 @@
-#include "common/Controls.h"
 #include "common/Failure.h"
-#include "common/SaveName.h"
-#include "common/Sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -34,33 +31,6 @@ TEST(Failure, ApplicationTitleComesFromTheProgramFile)
     };
     for (const auto& [path, title] : cases)
         EXPECT_EQ(applicationTitle(path), title) << path;
-}
-
-TEST(Controls, DeleteButtonNamesTheRowOrIsDisabledOnTheHeader)
-{
-    Sheet sheet(3, 3, 1, 1);
-    sheet.setCell(0, 1, "东");
-    HeadlessDeleteButton button;
-    showRowInDeleteButton(button, sheet, 1);
-    EXPECT_TRUE(button.enabled);
-    EXPECT_EQ(button.caption, "删除\"东\"");
-    showRowInDeleteButton(button, sheet, 2);
-    EXPECT_EQ(button.caption, "删除\"\"");
-    showRowInDeleteButton(button, sheet, 0);
-    EXPECT_FALSE(button.enabled);
-    EXPECT_EQ(button.caption, "删除");
-}
-
-TEST(SaveName, JoinsTheNamesAndNeverLeavesTheFolder)
-{
-    Sheet sheet(4, 4, 1, 1);
-    sheet.setCell(0, 1, "东");
-    sheet.setCell(0, 2, "冬");
-    sheet.setCell(0, 3, "钟");
-    EXPECT_EQ(proposedSaveName(sheet, 1, 3, ".ks3"), "东冬钟.ks3");
-    EXPECT_EQ(proposedSaveName(sheet, 1, 0, ".ks3"), ".ks3");
-    sheet.setCell(0, 2, "../a\\b");
-    EXPECT_EQ(proposedSaveName(sheet, 1, 3, ".ks"), "东.._a_b钟.ks");
 }
 
 TEST(Failure, KeepsTheWholeMessageAlsoPastANulByte)

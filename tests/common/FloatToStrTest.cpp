@@ -20,8 +20,6 @@
 
 namespace {
 
-class FloatToStrTest : public ::testing::Test {};
-
 // ---------------------------------------------------------------------------
 // An independent reference: the exact decimal expansion in base 10^9 limbs
 // (m * 5^k shifted k places for negative binary exponents, m * 2^k otherwise),
@@ -156,7 +154,7 @@ struct FormatCase {
     const char* text;
 };
 
-TEST_F(FloatToStrTest, ValuesTheToolsProduce)
+TEST(FloatToStr, ValuesTheToolsProduce)
 {
     volatile long double thousand = 1000.0L, ten = 10.0L, three = 3.0L;
     const FormatCase cases[] = {
@@ -189,7 +187,7 @@ TEST_F(FloatToStrTest, ValuesTheToolsProduce)
         EXPECT_EQ(common::FloatToStr(c.value), c.text);
 }
 
-TEST_F(FloatToStrTest, RoundsOnTheSixteenthDigit)
+TEST(FloatToStr, RoundsOnTheSixteenthDigit)
 {
     const FormatCase cases[] = {
         {123456789012345.6L, "123456789012346"},
@@ -217,7 +215,7 @@ TEST_F(FloatToStrTest, RoundsOnTheSixteenthDigit)
         EXPECT_EQ(common::FloatToStr(c.value), c.text);
 }
 
-TEST_F(FloatToStrTest, ChoosesNotationByDecimalExponent)
+TEST(FloatToStr, ChoosesNotationByDecimalExponent)
 {
     const FormatCase cases[] = {
         {0.0001L, "0.0001"},
@@ -244,7 +242,7 @@ TEST_F(FloatToStrTest, ChoosesNotationByDecimalExponent)
         EXPECT_EQ(common::FloatToStr(c.value), c.text);
 }
 
-TEST_F(FloatToStrTest, SpecialValues)
+TEST(FloatToStr, SpecialValues)
 {
     EXPECT_EQ(common::FloatToStr(0.0L), "0");
     EXPECT_EQ(common::FloatToStr(-0.0L), "0");
@@ -254,7 +252,7 @@ TEST_F(FloatToStrTest, SpecialValues)
     EXPECT_EQ(common::FloatToStr(-std::numeric_limits<long double>::infinity()), "-INF");
 }
 
-TEST_F(FloatToStrTest, UsesTheSeparatorSet)
+TEST(FloatToStr, UsesTheSeparatorSet)
 {
     const struct {
         const char* separator;
@@ -282,7 +280,7 @@ TEST_F(FloatToStrTest, UsesTheSeparatorSet)
     EXPECT_EQ(common::FloatToStr(-1.23456789012345e-300L, longFormat), "-1" + longSeparator + "23456789012345E-300");
 }
 
-TEST_F(FloatToStrTest, DefaultSeparatorIsFullStop)
+TEST(FloatToStr, DefaultSeparatorIsFullStop)
 {
     EXPECT_EQ(common::NumberFormat{}.decimalSeparator, ".");
     EXPECT_EQ(common::FloatToStr(0.5L), "0.5");
@@ -290,7 +288,7 @@ TEST_F(FloatToStrTest, DefaultSeparatorIsFullStop)
 
 // The reference itself, on values whose text is known, so that a fault in it cannot
 // hide a fault in the code under test.
-TEST_F(FloatToStrTest, ReferenceAgreesWithKnownTexts)
+TEST(FloatToStr, ReferenceAgreesWithKnownTexts)
 {
     EXPECT_EQ(referenceFloatToStr(LDBL_TRUE_MIN, "."), "3.64519953188247E-4951");
     EXPECT_EQ(referenceFloatToStr(LDBL_MAX, "."), "1.18973149535723E4932");
@@ -307,7 +305,7 @@ void expectMatchesReference(long double x, int& mismatches)
         ADD_FAILURE() << "value " << std::hexfloat << x << ": got " << actual << ", expected " << expected;
 }
 
-TEST_F(FloatToStrTest, MatchesExactReferenceAcrossAllExponents)
+TEST(FloatToStr, MatchesExactReferenceAcrossAllExponents)
 {
     std::mt19937_64 rng(20240611);
     int mismatches = 0;
@@ -325,7 +323,7 @@ TEST_F(FloatToStrTest, MatchesExactReferenceAcrossAllExponents)
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(FloatToStrTest, MatchesExactReferenceInTheCommonRange)
+TEST(FloatToStr, MatchesExactReferenceInTheCommonRange)
 {
     std::mt19937_64 rng(7);
     int mismatches = 0;

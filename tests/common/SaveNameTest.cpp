@@ -5,45 +5,41 @@
 #include "common/SaveName.h"
 #include "common/Sheet.h"
 #include "common/TextFile.h"
+#include "support/TempFolder.h"
 #include "support/TestControls.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-TEST(ProposedSaveName, JoinsTheNamesAndNeverMakesAPath)
+TEST(SaveName, JoinsTheNamesAndNeverMakesAPath)
 {
-    common::Sheet sheet(2, 4, 1, 1);
+    common::Sheet sheet(4, 4, 1, 1);
     sheet.setCell(0, 1, "东");
+    sheet.setCell(0, 2, "冬");
+    sheet.setCell(0, 3, "钟");
+    EXPECT_EQ(common::proposedSaveName(sheet, 1, 3, ".ks3"), "东冬钟.ks3");
+    EXPECT_EQ(common::proposedSaveName(sheet, 1, 0, ".ks3"), ".ks3");
+    EXPECT_EQ(common::proposedSaveName(sheet, 1, 0, ".ks2"), ".ks2");
+    // Each "/" and "\" becomes "_", so that not even ".." leads into another folder.
+    sheet.setCell(0, 2, "../a\\b");
+    EXPECT_EQ(common::proposedSaveName(sheet, 1, 3, ".ks"), "东.._a_b钟.ks");
     sheet.setCell(0, 2, "a/b");
     sheet.setCell(0, 3, "c\\d");
     EXPECT_EQ(common::proposedSaveName(sheet, 1, 3, ".ks3"), "东a_bc_d.ks3");
-    EXPECT_EQ(common::proposedSaveName(sheet, 1, 0, ".ks2"), ".ks2");
 }
 
-class SaveThroughDialogTest : public ::testing::Test {
+class SaveThroughDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "savename.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         sheet.setCell(0, 1, "东");
         sheet.setCell(0, 2, "冬");
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return folder.file(name); }
 
     void save()
     {
@@ -53,14 +49,14 @@ protected:
         });
     }
 
-    fs::path dir_;
+    testsupport::TempFolder folder;
     common::Sheet sheet{2, 3, 1, 1};
     testsupport::ScriptedFileChooser dialogs;
     std::string saveFileName;
     int linesMade = 0;
 };
 
-TEST_F(SaveThroughDialogTest, ProposesOnceAndKeepsTheChosenName)
+TEST_F(SaveThroughDialog, ProposesOnceAndKeepsTheChosenName)
 {
     dialogs.savePath = path("first.ks3");
     save();
@@ -79,13 +75,13 @@ TEST_F(SaveThroughDialogTest, ProposesOnceAndKeepsTheChosenName)
     EXPECT_EQ(linesMade, 2);
 }
 
-TEST_F(SaveThroughDialogTest, CancelKeepsTheProposalAndWritesNothing)
+TEST_F(SaveThroughDialog, CancelKeepsTheProposalAndWritesNothing)
 {
     dialogs.savePath.reset();
     save();
     EXPECT_EQ(saveFileName, "东冬.ks3");
     EXPECT_EQ(linesMade, 0);
-    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_TRUE(testsupport::folderEntries(folder.path()).empty());
 
     // The proposal stays even when the names change before the next try.
     sheet.setCell(0, 1, "江");
@@ -93,7 +89,7 @@ TEST_F(SaveThroughDialogTest, CancelKeepsTheProposalAndWritesNothing)
     EXPECT_EQ(dialogs.lastProposed, "东冬.ks3");
 }
 
-TEST_F(SaveThroughDialogTest, AFailedWriteThrowsAndTheChosenNameStays)
+TEST_F(SaveThroughDialog, AFailedWriteThrowsAndTheChosenNameStays)
 {
     dialogs.savePath = path("missing/folder.ks3");
     EXPECT_THROW(save(), common::Failure);

@@ -1,15 +1,14 @@
 #include "common/TextFile.h"
 
 #include "common/Failure.h"
+#include "support/Bytes.h"
+#include "support/TempFolder.h"
 #include "support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +23,9 @@ using common::FileOp;
 using common::LineEnd;
 using common::LineReader;
 using Lines = std::vector<std::string>;
+using testsupport::folderEntries;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // --- LineReader --------------------------------------------------------------
 
@@ -102,41 +104,13 @@ TEST(LineReader, ReadsManyShortLines)
 
 // --- files -------------------------------------------------------------------
 
-class TextFileTest : public ::testing::Test {
+class TextFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "textfiletest.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override
-    {
-        testsupport::clearWriteFailure();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void TearDown() override { testsupport::clearWriteFailure(); }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return folder.file(name); }
+    std::set<std::string> entries() const { return folderEntries(folder.path()); }
 
-    static void writeBytes(const std::string& file, const std::string& bytes)
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << bytes;
-        ASSERT_TRUE(out.good());
-    }
-    static std::string readBytes(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static std::set<std::string> entries(const fs::path& folder)
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
     static Lines readAll(const std::string& file, LineEnd mode)
     {
         LineReader reader = common::readTextFile(file, mode);
@@ -157,12 +131,12 @@ protected:
         return "(no failure)";
     }
 
-    fs::path dir_;
+    testsupport::TempFolder folder;
 };
 
 // --- reading -------------------------------------------------------------------
 
-TEST_F(TextFileTest, ReadFailuresHaveTheUsersMessages)
+TEST_F(TextFile, ReadFailuresHaveTheUsersMessages)
 {
     writeBytes(path("plain.txt"), "x\r\n");
     const struct {
@@ -172,7 +146,7 @@ TEST_F(TextFileTest, ReadFailuresHaveTheUsersMessages)
     } cases[] = {
         {"missing file", path("missing.txt"), "File not found"},
         {"empty name", "", "File not found"},
-        {"a folder", dir_.string(), "File access denied"},
+        {"a folder", folder.path(), "File access denied"},
         {"under a regular file", path("plain.txt") + "/x.txt", "Invalid filename"},
         {"name too long", path(std::string(300, 'n')), "Invalid filename"},
     };
@@ -182,7 +156,7 @@ TEST_F(TextFileTest, ReadFailuresHaveTheUsersMessages)
     }
 }
 
-TEST_F(TextFileTest, ReadingAnUnreadableFileIsDenied)
+TEST_F(TextFile, ReadingAnUnreadableFileIsDenied)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads a file whatever its permission bits";
@@ -191,7 +165,7 @@ TEST_F(TextFileTest, ReadingAnUnreadableFileIsDenied)
     EXPECT_EQ(failureOf([&] { common::readTextFile(path("secret.txt"), LineEnd::LF); }), "File access denied");
 }
 
-TEST_F(TextFileTest, ReadsAndDecodesFiles)
+TEST_F(TextFile, ReadsAndDecodesFiles)
 {
     const struct {
         const char* name;
@@ -214,7 +188,7 @@ TEST_F(TextFileTest, ReadsAndDecodesFiles)
 }
 
 // A file that reports no size (as /proc files do) is still read to its end.
-TEST_F(TextFileTest, ReadsFileWithoutSizeToTheEnd)
+TEST_F(TextFile, ReadsFileWithoutSizeToTheEnd)
 {
     struct stat st;
     ASSERT_EQ(::stat("/proc/self/status", &st), 0);
@@ -227,7 +201,7 @@ TEST_F(TextFileTest, ReadsFileWithoutSizeToTheEnd)
 
 // --- writing -------------------------------------------------------------------
 
-TEST_F(TextFileTest, WritesGb18030WithCrLfAfterEveryLine)
+TEST_F(TextFile, WritesGb18030WithCrLfAfterEveryLine)
 {
     const struct {
         const char* name;
@@ -245,11 +219,11 @@ TEST_F(TextFileTest, WritesGb18030WithCrLfAfterEveryLine)
         SCOPED_TRACE(c.name);
         common::writeTextFile(path("out.txt"), c.lines);
         EXPECT_EQ(readBytes(path("out.txt")), c.bytes);
-        EXPECT_EQ(entries(dir_), std::set<std::string>{"out.txt"});
+        EXPECT_EQ(entries(), std::set<std::string>{"out.txt"});
     }
 }
 
-TEST_F(TextFileTest, WrittenLinesReadBackInBothModes)
+TEST_F(TextFile, WrittenLinesReadBackInBothModes)
 {
     const Lines lines = {"东冬钟", "", "㐀 𠀀", "abc"};
     common::writeTextFile(path("round.txt"), lines);
@@ -257,7 +231,7 @@ TEST_F(TextFileTest, WrittenLinesReadBackInBothModes)
     EXPECT_EQ(readAll(path("round.txt"), LineEnd::CR), lines);
 }
 
-TEST_F(TextFileTest, OverwriteKeepsPermissions)
+TEST_F(TextFile, OverwriteKeepsPermissions)
 {
     writeBytes(path("kept.txt"), "old\r\n");
     ASSERT_EQ(::chmod(path("kept.txt").c_str(), 0640), 0);
@@ -269,7 +243,7 @@ TEST_F(TextFileTest, OverwriteKeepsPermissions)
 }
 
 // A new file gets the usual 0666 less the umask, not the temporary file's 0600.
-TEST_F(TextFileTest, NewFileFollowsTheUmask)
+TEST_F(TextFile, NewFileFollowsTheUmask)
 {
     const mode_t old = ::umask(027);
     common::writeTextFile(path("fresh.txt"), {"x"});
@@ -279,7 +253,7 @@ TEST_F(TextFileTest, NewFileFollowsTheUmask)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST_F(TextFileTest, FailureMidwayLeavesTheOldFileAndNoTemporary)
+TEST_F(TextFile, FailureMidwayLeavesTheOldFileAndNoTemporary)
 {
     const std::string old = "\xB6\xAB old contents\r\n";
     const Lines lines(20000, "东冬钟 a longer line than before");
@@ -299,7 +273,7 @@ TEST_F(TextFileTest, FailureMidwayLeavesTheOldFileAndNoTemporary)
         testsupport::failWritesAfter(c.after, c.error);
         EXPECT_EQ(failureOf([&] { common::writeTextFile(path("keep.txt"), lines); }), c.message);
         EXPECT_EQ(readBytes(path("keep.txt")), old);
-        EXPECT_EQ(entries(dir_), std::set<std::string>{"keep.txt"});
+        EXPECT_EQ(entries(), std::set<std::string>{"keep.txt"});
     }
     // The failure stays until cleared, then saving works again.
     testsupport::clearWriteFailure();
@@ -307,14 +281,14 @@ TEST_F(TextFileTest, FailureMidwayLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(readAll(path("keep.txt"), LineEnd::LF), lines);
 }
 
-TEST_F(TextFileTest, FailureWritingANewFileLeavesNothing)
+TEST_F(TextFile, FailureWritingANewFileLeavesNothing)
 {
     testsupport::failWritesAfter(3, ENOSPC);
     EXPECT_EQ(failureOf([&] { common::writeTextFile(path("new.txt"), {"abcdef"}); }), "Disk full");
-    EXPECT_TRUE(entries(dir_).empty());
+    EXPECT_TRUE(entries().empty());
 }
 
-TEST_F(TextFileTest, WriteFailuresHaveTheUsersMessages)
+TEST_F(TextFile, WriteFailuresHaveTheUsersMessages)
 {
     writeBytes(path("plain.txt"), "x\r\n");
     const struct {
@@ -330,31 +304,31 @@ TEST_F(TextFileTest, WriteFailuresHaveTheUsersMessages)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(failureOf([&] { common::writeTextFile(c.file, {"x"}); }), c.message);
-        EXPECT_EQ(entries(dir_), std::set<std::string>{"plain.txt"});
+        EXPECT_EQ(entries(), std::set<std::string>{"plain.txt"});
         EXPECT_EQ(readBytes(path("plain.txt")), "x\r\n");
     }
 }
 
-TEST_F(TextFileTest, SavingOntoAFolderFailsAndLeavesIt)
+TEST_F(TextFile, SavingOntoAFolderFailsAndLeavesIt)
 {
     fs::create_directory(path("folder"));
     writeBytes(path("folder/inside.txt"), "keep");
     EXPECT_EQ(failureOf([&] { common::writeTextFile(path("folder"), {"x"}); }), "File access denied");
     EXPECT_TRUE(fs::is_directory(path("folder")));
     EXPECT_EQ(readBytes(path("folder/inside.txt")), "keep");
-    EXPECT_EQ(entries(dir_), std::set<std::string>{"folder"});
+    EXPECT_EQ(entries(), std::set<std::string>{"folder"});
 }
 
 // A device or pipe must never be replaced by a regular file.
-TEST_F(TextFileTest, SavingOntoAPipeFailsAndLeavesIt)
+TEST_F(TextFile, SavingOntoAPipeFailsAndLeavesIt)
 {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0644), 0);
     EXPECT_EQ(failureOf([&] { common::writeTextFile(path("pipe"), {"x"}); }), "File access denied");
     EXPECT_TRUE(fs::is_fifo(path("pipe")));
-    EXPECT_EQ(entries(dir_), std::set<std::string>{"pipe"});
+    EXPECT_EQ(entries(), std::set<std::string>{"pipe"});
 }
 
-TEST_F(TextFileTest, SavingIntoAReadOnlyFolderIsDenied)
+TEST_F(TextFile, SavingIntoAReadOnlyFolderIsDenied)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root creates files whatever the folder's permission bits";
@@ -362,12 +336,12 @@ TEST_F(TextFileTest, SavingIntoAReadOnlyFolderIsDenied)
     ASSERT_EQ(::chmod(path("locked").c_str(), 0555), 0);
     EXPECT_EQ(failureOf([&] { common::writeTextFile(path("locked/out.txt"), {"x"}); }), "File access denied");
     ::chmod(path("locked").c_str(), 0755);
-    EXPECT_TRUE(entries(path("locked")).empty());
+    EXPECT_TRUE(folderEntries(path("locked")).empty());
 }
 
 // The link stays a link; the file it names gets the new contents, and the
 // temporary file is made beside that file, not beside the link.
-TEST_F(TextFileTest, SavingThroughASymbolicLinkReplacesItsTarget)
+TEST_F(TextFile, SavingThroughASymbolicLinkReplacesItsTarget)
 {
     fs::create_directory(path("links"));
     fs::create_directory(path("data"));
@@ -385,11 +359,11 @@ TEST_F(TextFileTest, SavingThroughASymbolicLinkReplacesItsTarget)
     struct stat st;
     ASSERT_EQ(::stat(path("data/target.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
-    EXPECT_EQ(entries(path("links")), (std::set<std::string>{"chain.txt", "link.txt"}));
-    EXPECT_EQ(entries(path("data")), std::set<std::string>{"target.txt"});
+    EXPECT_EQ(folderEntries(path("links")), (std::set<std::string>{"chain.txt", "link.txt"}));
+    EXPECT_EQ(folderEntries(path("data")), std::set<std::string>{"target.txt"});
 }
 
-TEST_F(TextFileTest, SavingThroughADanglingLinkCreatesItsTarget)
+TEST_F(TextFile, SavingThroughADanglingLinkCreatesItsTarget)
 {
     fs::create_symlink("made.txt", path("link.txt"));
     common::writeTextFile(path("link.txt"), {"a"});

@@ -57,9 +57,9 @@ const Shape kShapes[] = {
      {"角|h|", "||"}},
 };
 
-class TriangleSheetTest : public ::testing::TestWithParam<Shape> {
+class TriangleSheetShape : public ::testing::TestWithParam<Shape> {
 protected:
-    TriangleSheetTest()
+    TriangleSheetShape()
         : triangle(GetParam().headerCols),
           sheet(triangle.minCols(), common::TriangleSheet::kMinRows, GetParam().headerCols, 1)
     {
@@ -94,7 +94,7 @@ protected:
     std::int32_t n = 0;
 };
 
-TEST_P(TriangleSheetTest, AddsIntoTheSmallestSheetThenGrows)
+TEST_P(TriangleSheetShape, AddsIntoTheSmallestSheetThenGrows)
 {
     EXPECT_EQ(rows(sheet), GetParam().empty);
     add({"甲", "乙", "丙"});
@@ -105,7 +105,7 @@ TEST_P(TriangleSheetTest, AddsIntoTheSmallestSheetThenGrows)
     EXPECT_EQ(edit.focusCount, 3);
 }
 
-TEST_P(TriangleSheetTest, EmptyNameOnlyFocuses)
+TEST_P(TriangleSheetShape, EmptyNameOnlyFocuses)
 {
     add({"甲", ""});
     EXPECT_EQ(n, 1);
@@ -113,7 +113,7 @@ TEST_P(TriangleSheetTest, EmptyNameOnlyFocuses)
     EXPECT_EQ(sheet.colCount(), triangle.minCols());
 }
 
-TEST_P(TriangleSheetTest, DeletingARowTakesItsRowAndItsColumn)
+TEST_P(TriangleSheetShape, DeletingARowTakesItsRowAndItsColumn)
 {
     add({"甲", "乙", "丙"});
     fill();
@@ -123,7 +123,7 @@ TEST_P(TriangleSheetTest, DeletingARowTakesItsRowAndItsColumn)
     EXPECT_EQ(rows(sheet), GetParam().afterDeleting2);
 }
 
-TEST_P(TriangleSheetTest, RowsBelowTheCategoriesDeleteNothing)
+TEST_P(TriangleSheetShape, RowsBelowTheCategoriesDeleteNothing)
 {
     add({"甲", "乙"});
     fill();
@@ -137,7 +137,7 @@ TEST_P(TriangleSheetTest, RowsBelowTheCategoriesDeleteNothing)
     EXPECT_EQ(n, 2);
 }
 
-TEST_P(TriangleSheetTest, LastCategoryLeavesTheSmallestSheetWithItsOtherHeaders)
+TEST_P(TriangleSheetShape, LastCategoryLeavesTheSmallestSheetWithItsOtherHeaders)
 {
     add({"甲"});
     fill();
@@ -150,7 +150,7 @@ TEST_P(TriangleSheetTest, LastCategoryLeavesTheSmallestSheetWithItsOtherHeaders)
     EXPECT_EQ(sheet.row(), 1);
 }
 
-TEST_P(TriangleSheetTest, ClearingEmptiesBeforeTheShrinkMovesTheCurrentCell)
+TEST_P(TriangleSheetShape, ClearingEmptiesBeforeTheShrinkMovesTheCurrentCell)
 {
     add({"甲", "乙", "丙"});
     fill();
@@ -164,7 +164,7 @@ TEST_P(TriangleSheetTest, ClearingEmptiesBeforeTheShrinkMovesTheCurrentCell)
         EXPECT_EQ(name, "");
 }
 
-TEST_P(TriangleSheetTest, ShrinkingEmptiesEveryCellLeft)
+TEST_P(TriangleSheetShape, ShrinkingEmptiesEveryCellLeft)
 {
     add({"甲", "乙", "丙"});
     fill();
@@ -173,7 +173,7 @@ TEST_P(TriangleSheetTest, ShrinkingEmptiesEveryCellLeft)
     EXPECT_EQ(rows(sheet), GetParam().empty);
 }
 
-TEST_P(TriangleSheetTest, CountsGoRowByRowFromTheFirstCategoryColumn)
+TEST_P(TriangleSheetShape, CountsGoRowByRowFromTheFirstCategoryColumn)
 {
     add({"甲", "乙", "丙"});
     fill();
@@ -197,7 +197,7 @@ TEST_P(TriangleSheetTest, CountsGoRowByRowFromTheFirstCategoryColumn)
     EXPECT_EQ(sheet.cell(triangle.column(2), 1), "u");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TriangleSheetTest, ::testing::ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, TriangleSheetShape, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 TEST(TriangleSheet, CountCellsOfNoCategoryAreNone)

@@ -15,8 +15,8 @@ using rhymetest::Rows;
 
 namespace {
 
-// 东, 冬, 钟 and 阳 with the counts of the worked example.
-void buildWorkedExample(Doc& doc)
+// 东, 冬 and 钟 in the group, 阳 outside it, with a count in every cell.
+void buildDongDongZhongYang(Doc& doc)
 {
     doc.bzy({"东", "冬", "钟"}).fbzy({"阳"});
     doc.grid({{2, 1, "12"},
@@ -25,33 +25,33 @@ void buildWorkedExample(Doc& doc)
               {2, 4, "4"}, {3, 4, "1"}, {4, 4, "3"}});
 }
 
-const Rows kWorkedResult = {{"", "138", "东", "冬", "钟"},
-                            {"东", "39", "12", "49", "11"},
-                            {"冬", "47", "9", "15", "33"},
-                            {"钟", "52", "2", "7", "20"},
-                            {"阳", "8", "4", "1", "3"}};
+const Rows kDongDongZhongYangComputed = {{"", "138", "东", "冬", "钟"},
+                                          {"东", "39", "12", "49", "11"},
+                                          {"冬", "47", "9", "15", "33"},
+                                          {"钟", "52", "2", "7", "20"},
+                                          {"阳", "8", "4", "1", "3"}};
 
 } // namespace
 
-TEST(RhymeCompute, WorkedExampleGivesTheWholeSheet)
+TEST(RhymeIndexCompute, DongDongZhongYangGivesTheWholeSheet)
 {
     Doc doc;
-    buildWorkedExample(doc);
+    buildDongDongZhongYang(doc);
     doc.d.compute();
-    EXPECT_EQ(cells(doc.d.sGrid), kWorkedResult);
+    EXPECT_EQ(cells(doc.d.sGrid), kDongDongZhongYangComputed);
 }
 
-TEST(RhymeCompute, RunningTwiceGivesTheSameSheetAndReplacesTypedIndexes)
+TEST(RhymeIndexCompute, RunningTwiceGivesTheSameSheetAndReplacesTypedIndexes)
 {
     Doc doc;
-    buildWorkedExample(doc);
+    buildDongDongZhongYang(doc);
     doc.grid({{3, 1, "999"}, {4, 2, "abc"}});
     doc.d.compute();
     doc.d.compute();
-    EXPECT_EQ(cells(doc.d.sGrid), kWorkedResult);
+    EXPECT_EQ(cells(doc.d.sGrid), kDongDongZhongYangComputed);
 }
 
-TEST(RhymeCompute, IndexOfTwoRhymes)
+TEST(RhymeIndexCompute, IndexOfTwoRhymes)
 {
     struct Case {
         const char* what;
@@ -87,7 +87,7 @@ TEST(RhymeCompute, IndexOfTwoRhymes)
     }
 }
 
-TEST(RhymeCompute, CountsAreCleanedToTheirDigits)
+TEST(RhymeIndexCompute, CountsAreCleanedToTheirDigits)
 {
     Doc doc;
     doc.bzy({"东", "冬"}).fbzy({"阳"});
@@ -99,7 +99,7 @@ TEST(RhymeCompute, CountsAreCleanedToTheirDigits)
                                         {"阳", "7", "0", "7"}}));
 }
 
-TEST(RhymeCompute, WithoutInGroupRhymesOnlyZeroTotalsAreWritten)
+TEST(RhymeIndexCompute, WithoutInGroupRhymesOnlyZeroTotalsAreWritten)
 {
     Doc doc;
     doc.fbzy({"阳", "唐"});
@@ -112,7 +112,7 @@ TEST(RhymeCompute, WithoutInGroupRhymesOnlyZeroTotalsAreWritten)
     EXPECT_EQ(cells(empty.d.sGrid), (Rows{{"", "0", ""}, {"", "", ""}}));
 }
 
-TEST(RhymeCompute, OneInGroupRhymeGetsItsTotalsAndNoIndex)
+TEST(RhymeIndexCompute, OneInGroupRhymeGetsItsTotalsAndNoIndex)
 {
     Doc doc;
     doc.bzy({"东"}).fbzy({"阳"});
@@ -121,7 +121,7 @@ TEST(RhymeCompute, OneInGroupRhymeGetsItsTotalsAndNoIndex)
     EXPECT_EQ(cells(doc.d.sGrid), (Rows{{"", "9", "东"}, {"东", "9", "2"}, {"阳", "5", "5"}}));
 }
 
-TEST(RhymeCompute, FailuresStopWhereTheyOccurAndKeepWhatWasWritten)
+TEST(RhymeIndexCompute, FailuresStopWhereTheyOccurAndKeepWhatWasWritten)
 {
     using Cells = std::vector<std::tuple<int, int, const char*>>;
     struct Case {

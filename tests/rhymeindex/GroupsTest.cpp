@@ -9,7 +9,7 @@ using rhymetest::cells;
 using rhymetest::Doc;
 using rhymetest::Rows;
 
-TEST(RhymeGroups, AddingAGroupNumbersItAndMovesTheSumRowDown)
+TEST(RhymeIndexGroups, AddingAGroupNumbersItAndMovesTheSumRowDown)
 {
     Doc doc;
     doc.d.addGroup(); // works without pair columns too
@@ -27,7 +27,7 @@ TEST(RhymeGroups, AddingAGroupNumbersItAndMovesTheSumRowDown)
                                      {"合计", "sum1", "", "sum3"}}));
 }
 
-TEST(RhymeGroups, DeletingGroupsRenumbersTheRest)
+TEST(RhymeIndexGroups, DeletingGroupsRenumbersTheRest)
 {
     struct Case {
         const char* what;
@@ -61,7 +61,7 @@ TEST(RhymeGroups, DeletingGroupsRenumbersTheRest)
     }
 }
 
-TEST(RhymeGroups, GroupSumCleansTheCountsAndSumsEachColumn)
+TEST(RhymeIndexGroups, GroupSumCleansTheCountsAndSumsEachColumn)
 {
     Doc doc;
     doc.bzy({"东", "冬"});
@@ -75,7 +75,7 @@ TEST(RhymeGroups, GroupSumCleansTheCountsAndSumsEachColumn)
                                      {"合计", "19", "3", "0"}}));
 }
 
-TEST(RhymeGroups, GroupSumWithoutGroupsOrPairColumnsDoesNothing)
+TEST(RhymeIndexGroups, GroupSumWithoutGroupsOrPairColumnsDoesNothing)
 {
     Doc noGroups;
     noGroups.bzy({"东"});
@@ -89,7 +89,7 @@ TEST(RhymeGroups, GroupSumWithoutGroupsOrPairColumnsDoesNothing)
     EXPECT_EQ(cells(noPairs.d.sg), (Rows{{""}, {"1"}, {"合计"}}));
 }
 
-TEST(RhymeGroups, GroupSumFailuresKeepWhatWasDone)
+TEST(RhymeIndexGroups, GroupSumFailuresKeepWhatWasDone)
 {
     struct Case {
         const char* what;

@@ -1,15 +1,10 @@
 #pragma once
-// A document with in-memory controls, and small helpers to build and read sheets.
+// A document on its headless controls, and small helpers to build and read sheets.
 #include "common/Controls.h"
-#include "common/Gb18030.h"
 #include "common/Sheet.h"
 #include "rhymeindex/Document.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -68,44 +63,5 @@ inline std::vector<std::vector<std::string>> cells(const common::Sheet& sheet)
 }
 
 using Rows = std::vector<std::vector<std::string>>;
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rhymeindex.XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-// A file as the tools write it: the UTF-8 text stored as GB18030.
-inline void writeGbk(const std::string& path, const std::string& utf8)
-{
-    writeBytes(path, common::utf8ToGb18030(utf8));
-}
 
 } // namespace rhymetest

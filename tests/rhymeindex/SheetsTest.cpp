@@ -7,7 +7,7 @@ using rhymetest::cells;
 using rhymetest::Doc;
 using rhymetest::Rows;
 
-TEST(RhymeSheets, CreateGivesEmptySheetsAndTheSumLabel)
+TEST(RhymeIndexSheets, CreateGivesEmptySheetsAndTheSumLabel)
 {
     Doc doc;
     const auto& d = doc.d;
@@ -24,7 +24,7 @@ TEST(RhymeSheets, CreateGivesEmptySheetsAndTheSumLabel)
     EXPECT_EQ(doc.bDelete.caption, "删除");
 }
 
-TEST(RhymeSheets, AddingInGroupRhymesBuildsThePairColumnsInOrder)
+TEST(RhymeIndexSheets, AddingInGroupRhymesBuildsThePairColumnsInOrder)
 {
     Doc doc;
     doc.bzy({"东", "冬", "钟"});
@@ -41,7 +41,7 @@ TEST(RhymeSheets, AddingInGroupRhymesBuildsThePairColumnsInOrder)
     EXPECT_EQ(doc.eYun.focusCount, 3);
 }
 
-TEST(RhymeSheets, NamesAreTakenAsTypedRepeatsAndCommasIncluded)
+TEST(RhymeIndexSheets, NamesAreTakenAsTypedRepeatsAndCommasIncluded)
 {
     Doc doc;
     doc.bzy({"a,b", "a,b"});
@@ -52,7 +52,7 @@ TEST(RhymeSheets, NamesAreTakenAsTypedRepeatsAndCommasIncluded)
     EXPECT_EQ(doc.d.sg.colCount(), 4);
 }
 
-TEST(RhymeSheets, AddingInGroupMovesOutOfGroupRowsDownWithAllTheirCells)
+TEST(RhymeIndexSheets, AddingInGroupMovesOutOfGroupRowsDownWithAllTheirCells)
 {
     Doc doc;
     doc.bzy({"东"}).fbzy({"阳", "唐"});
@@ -69,7 +69,7 @@ TEST(RhymeSheets, AddingInGroupMovesOutOfGroupRowsDownWithAllTheirCells)
     EXPECT_EQ(cells(d.sg), (Rows{{"", "东,东", "冬,东", "冬,冬"}, {"合计", "", "", ""}}));
 }
 
-TEST(RhymeSheets, AnEmptyNameChangesNothingButTheFocus)
+TEST(RhymeIndexSheets, AnEmptyNameChangesNothingButTheFocus)
 {
     for (const bool inGroup : {true, false}) {
         SCOPED_TRACE(inGroup ? "in-group" : "out-of-group");
@@ -88,7 +88,7 @@ TEST(RhymeSheets, AnEmptyNameChangesNothingButTheFocus)
     }
 }
 
-TEST(RhymeSheets, NewEmptiesBothSheetsButNotTheEditBox)
+TEST(RhymeIndexSheets, NewEmptiesBothSheetsButNotTheEditBox)
 {
     Doc doc;
     doc.bzy({"东", "冬"}).fbzy({"阳"}).groups({{"1", "2", "3"}});
@@ -122,7 +122,7 @@ static void buildThreeAndOne(Doc& doc)
         doc.d.sg.setCell(p, 2, "s" + std::to_string(p));
 }
 
-TEST(RhymeSheets, DeletingAnInGroupRhymeMovesEveryCellOfBothSheets)
+TEST(RhymeIndexSheets, DeletingAnInGroupRhymeMovesEveryCellOfBothSheets)
 {
     Doc doc;
     buildThreeAndOne(doc);
@@ -144,7 +144,7 @@ TEST(RhymeSheets, DeletingAnInGroupRhymeMovesEveryCellOfBothSheets)
     EXPECT_EQ(d.sGrid.row(), 2);
 }
 
-TEST(RhymeSheets, DeletingTheFirstAndTheLastInGroupRhyme)
+TEST(RhymeIndexSheets, DeletingTheFirstAndTheLastInGroupRhyme)
 {
     struct Case {
         int row;
@@ -170,7 +170,7 @@ TEST(RhymeSheets, DeletingTheFirstAndTheLastInGroupRhyme)
     }
 }
 
-TEST(RhymeSheets, DeletingTheLastRowMovesTheCurrentCellUpAndRenamesTheButton)
+TEST(RhymeIndexSheets, DeletingTheLastRowMovesTheCurrentCellUpAndRenamesTheButton)
 {
     Doc doc;
     doc.bzy({"东"}).fbzy({"阳", "唐"});
@@ -186,7 +186,7 @@ TEST(RhymeSheets, DeletingTheLastRowMovesTheCurrentCellUpAndRenamesTheButton)
     EXPECT_TRUE(doc.bDelete.enabled);
 }
 
-TEST(RhymeSheets, DeletingTheOnlyInGroupRhymeBeforeOutOfGroupRows)
+TEST(RhymeIndexSheets, DeletingTheOnlyInGroupRhymeBeforeOutOfGroupRows)
 {
     Doc doc;
     doc.bzy({"东"}).fbzy({"阳"});
@@ -199,7 +199,7 @@ TEST(RhymeSheets, DeletingTheOnlyInGroupRhymeBeforeOutOfGroupRows)
     EXPECT_EQ(doc.d.sg.fixedCols(), 0);
 }
 
-TEST(RhymeSheets, DeletingTheOnlyRhymeKeepsTheGrandTotalAndTheHeaders)
+TEST(RhymeIndexSheets, DeletingTheOnlyRhymeKeepsTheGrandTotalAndTheHeaders)
 {
     Doc doc;
     doc.bzy({"东"});
@@ -211,7 +211,7 @@ TEST(RhymeSheets, DeletingTheOnlyRhymeKeepsTheGrandTotalAndTheHeaders)
     EXPECT_EQ(doc.d.nBzy, 0);
 }
 
-TEST(RhymeSheets, DeleteOnASheetWithoutRhymesDoesNothing)
+TEST(RhymeIndexSheets, DeleteOnASheetWithoutRhymesDoesNothing)
 {
     Doc doc;
     doc.bzy({"东"}).fbzy({"阳"});

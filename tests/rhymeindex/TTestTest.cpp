@@ -14,9 +14,9 @@ using rhymetest::Doc;
 
 namespace {
 
-// 东, 冬, 钟 with totals 55 and 45 for 东 and 钟, and the four groups of the example
-// in the pair columns 1 (东,东), 6 (钟,钟) and 4 (钟,东).
-void buildExample(Doc& doc, int groups = 4)
+// 东, 冬, 钟 with totals 55 and 45 for 东 and 钟, and up to four data groups with
+// counts in the pair columns 1 (东,东), 6 (钟,钟) and 4 (钟,东).
+void buildDongZhongGroups(Doc& doc, int groups = 4)
 {
     doc.bzy({"东", "冬", "钟"});
     doc.grid({{1, 1, "55"}, {1, 2, "7"}, {1, 3, "45"}});
@@ -32,7 +32,7 @@ void buildExample(Doc& doc, int groups = 4)
 
 } // namespace
 
-TEST(RhymeTTest, TheListNamesTheInGroupRhymesOnly)
+TEST(RhymeIndexTTest, TheListNamesTheInGroupRhymesOnly)
 {
     Doc doc;
     doc.bzy({"东", "冬"}).fbzy({"阳"});
@@ -40,7 +40,7 @@ TEST(RhymeTTest, TheListNamesTheInGroupRhymesOnly)
     EXPECT_TRUE(Doc().d.rhymeList().empty());
 }
 
-TEST(RhymeTTest, WorkedExample)
+TEST(RhymeIndexTTest, DongAndZhongOverTheirGroups)
 {
     struct Case {
         int groups;
@@ -56,7 +56,7 @@ TEST(RhymeTTest, WorkedExample)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         Doc doc;
-        buildExample(doc, c.groups);
+        buildDongZhongGroups(doc, c.groups);
         testsupport::MemoryMessageSink messages;
         const std::optional<std::string> caption = doc.d.tTest(c.selected, messages);
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.variance});
@@ -64,13 +64,13 @@ TEST(RhymeTTest, WorkedExample)
     }
 }
 
-TEST(RhymeTTest, NotExactlyTwoSelectedItemsAreRefused)
+TEST(RhymeIndexTTest, NotExactlyTwoSelectedItemsAreRefused)
 {
     const std::vector<int> selections[] = {{}, {1}, {0, 1, 2}};
     for (const auto& selected : selections) {
         SCOPED_TRACE(selected.size());
         Doc doc;
-        buildExample(doc);
+        buildDongZhongGroups(doc);
         testsupport::MemoryMessageSink messages;
         EXPECT_EQ(doc.d.tTest(selected, messages), std::nullopt);
         EXPECT_EQ(messages.shown, std::vector<std::string>{"应该选择两个韵"});
@@ -81,11 +81,11 @@ TEST(RhymeTTest, NotExactlyTwoSelectedItemsAreRefused)
     EXPECT_EQ(messages.shown, std::vector<std::string>{"应该选择两个韵"});
 }
 
-TEST(RhymeTTest, FailuresStopTheTest)
+TEST(RhymeIndexTTest, FailuresStopTheTest)
 {
     struct Case {
         const char* what;
-        std::function<void(Doc&)> change; // applied to the four-group example
+        std::function<void(Doc&)> change; // applied to the four groups of 东 and 钟
         const char* message;
         std::vector<std::string> shown; // what the variance box showed first
     };
@@ -133,7 +133,7 @@ TEST(RhymeTTest, FailuresStopTheTest)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Doc doc;
-        buildExample(doc);
+        buildDongZhongGroups(doc);
         c.change(doc);
         testsupport::MemoryMessageSink messages;
         try {
@@ -146,12 +146,12 @@ TEST(RhymeTTest, FailuresStopTheTest)
     }
 }
 
-TEST(RhymeTTest, TooFewGroupsShowNoVariance)
+TEST(RhymeIndexTTest, TooFewGroupsShowNoVariance)
 {
     for (const int groups : {0, 1}) {
         SCOPED_TRACE(groups);
         Doc doc;
-        buildExample(doc, groups);
+        buildDongZhongGroups(doc, groups);
         testsupport::MemoryMessageSink messages;
         try {
             doc.d.tTest({0, 2}, messages);
@@ -163,12 +163,12 @@ TEST(RhymeTTest, TooFewGroupsShowNoVariance)
     }
 }
 
-TEST(RhymeTTest, EveryDataGroupCountsAlsoBeyondAHundred)
+TEST(RhymeIndexTTest, EveryDataGroupCountsAlsoBeyondAHundred)
 {
-    // 26 copies of the example's four groups: the same shares and mean, but a variance
+    // 26 copies of the four groups of 东 and 钟: the same shares and mean, but a variance
     // over 104 groups. A test that stopped at 100 groups would show 0.1875 * 25 / 99.
     Doc doc;
-    buildExample(doc);
+    buildDongZhongGroups(doc);
     for (int copy = 1; copy < 26; ++copy)
         doc.groups({{"3", "0", "0", "9", "0", "4"}, {"10", "0", "0", "1", "0", "5"},
                     {"8", "0", "0", "1", "0", "7"}, {"12", "0", "0", "1", "0", "3"}});

@@ -1,7 +1,7 @@
 // A load of a file that cannot be read, or that is no document at all, must either
 // refuse with a clear message and leave the document exactly as it was, or load
 // correctly; and it must not take long whatever the file holds. Each case runs for
-// all three tools on a document that has names, typed counts, a file name and text
+// every tool on a document that has names, typed counts, a file name and text
 // in the edit box.
 #include "Support.h"
 #include "ToolAdapter.h"
@@ -43,7 +43,7 @@ private:
     std::string path_;
 };
 
-class LoadFault : public ::testing::TestWithParam<ToolKind> {
+class LoadFault : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
@@ -51,21 +51,16 @@ protected:
         tool->buildSmall();
         // A document that was saved once, with a name being typed.
         ASSERT_EQ(tool->save(dir.file("saved" + tool->extension())), "");
-        tool->eYun.setText("正在输入");
+        tool->editBox().setText("正在输入");
         before = tool->snapshot();
     }
 
     std::string unchanged() const { return firstDifference(before, tool->snapshot()); }
 
-    TempDir dir;
+    TempFolder dir;
     std::unique_ptr<Tool> tool;
     Snapshot before;
 };
-
-std::string paramName(const ::testing::TestParamInfo<ToolKind>& info)
-{
-    return toolName(info.param);
-}
 
 TEST_P(LoadFault, FileGoneAfterTheDialog)
 {
@@ -166,7 +161,7 @@ TEST_P(HugeLine, AsTheOnlyName)
     EXPECT_EQ(tool->snapshot().saveFileName, path);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTools, LoadFault, ::testing::ValuesIn(kAllTools), paramName);
-INSTANTIATE_TEST_SUITE_P(AllTools, HugeLine, ::testing::ValuesIn(kAllTools), paramName);
+INSTANTIATE_TEST_SUITE_P(AllTools, LoadFault, ::testing::ValuesIn(toolKeys()), programName);
+INSTANTIATE_TEST_SUITE_P(AllTools, HugeLine, ::testing::ValuesIn(toolKeys()), programName);
 
 } // namespace

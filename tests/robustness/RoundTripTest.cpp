@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace robustness;
@@ -23,17 +24,14 @@ const std::vector<std::string> kCounts = {
     "12对", "-3", " 7", "", "0", "abc", "3.7", "１２", "999", "1", "42", "5", "0012", "+8 ",
 };
 
-class RoundTrip : public ::testing::TestWithParam<ToolKind> {};
-
-std::string paramName(const ::testing::TestParamInfo<ToolKind>& info)
-{
-    return toolName(info.param);
-}
+class RoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RoundTrip, RandomDocumentsComeBackAsComputed)
 {
-    std::mt19937 rng(20240615u + static_cast<unsigned>(GetParam()));
-    TempDir dir;
+    // A seed of its own for each tool: its place in the list of tools.
+    const auto& keys = toolKeys();
+    std::mt19937 rng(20240615u + static_cast<unsigned>(std::find(keys.begin(), keys.end(), GetParam()) - keys.begin()));
+    TempFolder dir;
     for (int i = 0; i < 40; ++i) {
         SCOPED_TRACE("document " + std::to_string(i));
         auto original = makeTool(GetParam());
@@ -54,7 +52,7 @@ TEST_P(RoundTrip, RandomDocumentsComeBackAsComputed)
 // failing computation must not be what makes the comparison above pass.
 TEST_P(RoundTrip, NamesOutsideGbkSurvive)
 {
-    TempDir dir;
+    TempFolder dir;
     auto original = makeTool(GetParam());
     const std::vector<std::string> names = {"𠀀", "𪚥", "东 ,1"};
     for (const auto& name : names)
@@ -71,6 +69,6 @@ TEST_P(RoundTrip, NamesOutsideGbkSurvive)
     EXPECT_EQ(readBytes(path).find('?'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTools, RoundTrip, ::testing::ValuesIn(kAllTools), paramName);
+INSTANTIATE_TEST_SUITE_P(AllTools, RoundTrip, ::testing::ValuesIn(toolKeys()), programName);
 
 } // namespace

@@ -1,7 +1,7 @@
 // A save that cannot finish must lose nothing: the file that was there stays byte for
 // byte, no temporary file is left beside it, the document is as it was (only the
 // file name takes the chosen path, as a confirmed dialog does), and the message says
-// what went wrong. Each case runs for all three tools.
+// what went wrong. Each case runs for every tool.
 #include "Support.h"
 #include "ToolAdapter.h"
 
@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <set>
+#include <stdexcept>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -20,7 +21,7 @@ using namespace robustness;
 
 namespace {
 
-class SaveFault : public ::testing::TestWithParam<ToolKind> {
+class SaveFault : public ::testing::TestWithParam<std::string> {
 protected:
     void TearDown() override { testsupport::clearWriteFailure(); }
 
@@ -51,19 +52,14 @@ protected:
         return firstDifference(before, after);
     }
 
-    TempDir scratch;
+    TempFolder scratch;
 };
-
-std::string paramName(const ::testing::TestParamInfo<ToolKind>& info)
-{
-    return toolName(info.param);
-}
 
 // A genuinely full file system: a 16 KiB tmpfs in a mount namespace of the child's
 // own, holding the file of an earlier save.
 TEST_P(SaveFault, FullDiskKeepsTheOldFile)
 {
-    TempDir mountPoint;
+    TempFolder mountPoint;
     const std::string oldBytes = goodSave([](Tool& t) { t.buildSmall(); }, "old");
     ASSERT_FALSE(oldBytes.empty());
     const std::string folder = mountPoint.path();
@@ -77,9 +73,11 @@ TEST_P(SaveFault, FullDiskKeepsTheOldFile)
             return std::string("SKIP: making / private: ") + std::strerror(errno);
         if (::mount("kes_full", folder.c_str(), "tmpfs", 0, "size=16k,mode=0755") != 0)
             return std::string("SKIP: mounting a tmpfs: ") + std::strerror(errno);
-        writeBytes(target, oldBytes);
-        if (readBytes(target) != oldBytes)
+        try {
+            writeBytes(target, oldBytes);
+        } catch (const std::runtime_error&) {
             return "SKIP: the old file did not fit on the small file system";
+        }
 
         auto tool = makeTool(GetParam());
         buildLarge(*tool);
@@ -129,7 +127,7 @@ TEST_P(SaveFault, PermissionsAsUnprivilegedUser)
 
     for (const PermissionCase& c : kPermissionCases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempFolder dir;
         const std::string folder = dir.file("folder");
         std::filesystem::create_directory(folder);
         ::chmod(folder.c_str(), 0755);
@@ -216,7 +214,7 @@ TEST_P(SaveFault, WriteFailingMidwayKeepsTheOldFile)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        TempDir dir;
+        TempFolder dir;
         const std::string target = dir.file("data" + extension);
         auto old = makeTool(GetParam());
         old->buildSmall();
@@ -243,6 +241,6 @@ TEST_P(SaveFault, WriteFailingMidwayKeepsTheOldFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTools, SaveFault, ::testing::ValuesIn(kAllTools), paramName);
+INSTANTIATE_TEST_SUITE_P(AllTools, SaveFault, ::testing::ValuesIn(toolKeys()), programName);
 
 } // namespace

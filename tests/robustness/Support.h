@@ -1,5 +1,5 @@
 #pragma once
-// Files, folders and child processes for the fault tests.
+// Child processes, and what a folder holds, for the fault tests.
 //
 // We run as root, and root walks through every permission: a test of a folder
 // without write access would prove nothing. Such attempts run in a forked child that
@@ -8,12 +8,12 @@
 // all well, "SKIP: <why>" when the system refuses the setup, anything else is what
 // went wrong. Inside the child no gtest macro runs; the parent turns the report into
 // the test's verdict.
+#include "support/Bytes.h"
+#include "support/TempFolder.h"
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -27,54 +27,10 @@ namespace robustness {
 
 inline constexpr uid_t kNobody = 65534;
 
-// A fresh folder under the system's temporary folder, removed with the object. Its
-// mode is 0755 so that the unprivileged child can reach into it (and not write).
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kes_robust.XXXXXX").string();
-        if (::mkdtemp(pattern.data())) {
-            path_ = pattern;
-            ::chmod(pattern.c_str(), 0755);
-        }
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// The names in a folder, so a test can see that a failed save left no temporary
-// file behind.
-inline std::set<std::string> folderEntries(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+using testsupport::folderEntries;
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
 
 inline std::string describe(const std::set<std::string>& names)
 {

@@ -1,10 +1,13 @@
 #pragma once
-// One face for the three tools' documents, so that a file fault is checked the same
-// way in each: build a document, save, load, and take a snapshot of everything the
-// user could see or lose (every cell of every sheet, the counters, the file name, the
-// edit box, the delete button).
+// One face for every tool's document, so that a file fault is checked the same way in
+// each: build a document, save, load, and take a snapshot of everything the user
+// could see or lose (every cell of every sheet, the counters, the file name, the edit
+// box, the delete button). The face is the same for every tool of tools::AllTools,
+// over the tool contract; only building a document the way a user does is the tool's
+// own (UserSteps.h).
 #include "common/Controls.h"
-#include "common/Sheet.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -14,17 +17,14 @@
 
 namespace robustness {
 
-enum class ToolKind { ChiSquare, RhymeIndex, ZheIndex };
-
-std::string toolName(ToolKind kind);
-
 using Rows = std::vector<std::vector<std::string>>;
 
 struct SheetState {
     Rows cells; // within the sheet's size
+    int fixedCols = 0;
+    int fixedRows = 0;
     int col = 0;
     int row = 0;
-    bool operator==(const SheetState&) const = default;
 };
 
 struct Snapshot {
@@ -47,7 +47,7 @@ using Outcome = std::string;
 class Tool {
 public:
     virtual ~Tool() = default;
-    virtual ToolKind kind() const = 0;
+    virtual std::string program() const = 0;   // "KESTRUN3"
     virtual std::string extension() const = 0; // ".ks3"
 
     // Adds a category (rhyme, in-group rhyme, zhe) named `name` the way the user does.
@@ -61,33 +61,31 @@ public:
                              const std::vector<std::string>& countPool) = 0;
     // The file of one category named `name` and nothing else, in the tool's format.
     virtual std::string fileWithOneName(const std::string& name) const = 0;
-    virtual std::string nameOf(int category) const = 0;
     virtual int categoryCount() const = 0;
+    // The name of category 1..categoryCount().
+    virtual std::string nameOf(int category) const = 0;
 
     // The computation a load ends with (for the rhyme index tool: compute, then the
     // group sum).
-    Outcome compute();
+    virtual Outcome compute() = 0;
+    // "存盘" and "取盘" with dialogs that answer `path`.
     Outcome save(const std::string& path);
     Outcome load(const std::string& path);
-    Outcome save(common::FileChooser& dialogs);
-    Outcome load(common::FileChooser& dialogs);
+    virtual Outcome save(common::FileChooser& dialogs) = 0;
+    virtual Outcome load(common::FileChooser& dialogs) = 0;
 
     virtual Snapshot snapshot() const = 0;
-
-    common::HeadlessEditBox eYun;
-    common::HeadlessDeleteButton bDelete;
-
-protected:
-    virtual void runCompute() = 0;
-    virtual void runSave(common::FileChooser& dialogs) = 0;
-    virtual void runLoad(common::FileChooser& dialogs) = 0;
-    Snapshot baseSnapshot(const std::string& saveFileName) const;
+    // The edit box the commands read, for a test that types into it.
+    virtual common::HeadlessEditBox& editBox() = 0;
 };
 
-std::unique_ptr<Tool> makeTool(ToolKind kind);
+// The keys of the tools of tools::AllTools ("ks3", ...), in the list's order.
+const std::vector<std::string>& toolKeys();
 
-inline const std::vector<ToolKind> kAllTools = {ToolKind::ChiSquare, ToolKind::RhymeIndex, ToolKind::ZheIndex};
+// A fresh document of the tool whose key is `key`.
+std::unique_ptr<Tool> makeTool(const std::string& key);
 
-SheetState sheetState(const common::Sheet& sheet);
+// A test's name for its tool parameter: the tool's program.
+std::string programName(const ::testing::TestParamInfo<std::string>& info);
 
 } // namespace robustness

@@ -14,9 +14,9 @@ struct AnchorCase {
     QRect after; // for a control at (10, 20, 50, 30) once 300 x 200 becomes 400 x 250
 };
 
-class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
+class AnchorPlacement : public ::testing::TestWithParam<AnchorCase> {};
 
-TEST_P(AnchorTest, KeepsTheDistancesToTheAnchoredEdges)
+TEST_P(AnchorPlacement, KeepsTheDistancesToTheAnchoredEdges)
 {
     QWidget parent;
     parent.resize(300, 200);
@@ -32,7 +32,7 @@ TEST_P(AnchorTest, KeepsTheDistancesToTheAnchoredEdges)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sides, AnchorTest,
+    Sides, AnchorPlacement,
     ::testing::Values(AnchorCase{"LeftTop", Left | Top, QRect(10, 20, 50, 30)},
                       AnchorCase{"TopRight", Top | Right, QRect(110, 20, 50, 30)},
                       AnchorCase{"RightBottom", Right | Bottom, QRect(110, 70, 50, 30)},

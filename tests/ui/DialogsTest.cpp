@@ -4,17 +4,16 @@
 
 #include "common/Failure.h"
 #include "support/MemoryFailureSink.h"
+#include "support/TempFolder.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -65,17 +64,16 @@ TEST(FileFilter, PipeFiltersBecomeQtFilters)
         EXPECT_EQ(kesui::qtFileFilter(c.in), c.out) << c.in.toStdString();
 }
 
-class FileDialogTest : public ::testing::Test {
+class FileDialog : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString path(const QString& name) const { return QString::fromStdString(folder.file(name.toStdString())); }
 
-    QTemporaryDir dir;
+    testsupport::TempFolder folder;
     kesui::QtFileChooser chooser{nullptr, QStringLiteral("Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*"),
                                  QStringLiteral("ks3")};
 };
 
-TEST_F(FileDialogTest, OpenAcceptsAMissingFileAddsTheExtensionAndRemembersThePath)
+TEST_F(FileDialog, OpenAcceptsAMissingFileAddsTheExtensionAndRemembersThePath)
 {
     QStringList filters;
     answerNext<QFileDialog>([&](QFileDialog* d) {
@@ -96,7 +94,7 @@ TEST_F(FileDialogTest, OpenAcceptsAMissingFileAddsTheExtensionAndRemembersThePat
     EXPECT_EQ(shown, QStringList{path("missing.ks3")}) << "the open dialog starts with the last path";
 }
 
-TEST_F(FileDialogTest, SaveStartsWithTheProposedNameAndReplacesWithoutAQuestion)
+TEST_F(FileDialog, SaveStartsWithTheProposedNameAndReplacesWithoutAQuestion)
 {
     QFile existing(path("东冬.ks3"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));

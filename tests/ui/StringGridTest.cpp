@@ -24,7 +24,7 @@ namespace {
 
 // A window with a grid over a 5 x 5 sheet (one header row and column), a button
 // after it in the tab order and a default button, as the tools' windows have them.
-class GridTest : public ::testing::Test {
+class Grid : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,7 +59,7 @@ protected:
     std::vector<std::pair<int, int>> selects;
 };
 
-TEST_F(GridTest, TypingOpensTheEditorAndWritesEveryKeystroke)
+TEST_F(Grid, TypingOpensTheEditorAndWritesEveryKeystroke)
 {
     sheet.setCell(1, 1, "old");
     QTest::keyClick(grid, Qt::Key_1);
@@ -72,7 +72,7 @@ TEST_F(GridTest, TypingOpensTheEditorAndWritesEveryKeystroke)
     EXPECT_EQ(sheet.cell(1, 1), "");
 }
 
-TEST_F(GridTest, EnterOpensAndClosesTheEditorAndNeverReachesTheDefaultButton)
+TEST_F(Grid, EnterOpensAndClosesTheEditorAndNeverReachesTheDefaultButton)
 {
     QSignalSpy defaultClicks(defaultButton, &QPushButton::clicked);
     sheet.setCell(1, 1, "abc");
@@ -97,9 +97,9 @@ struct MoveCase {
     int col, row; // where the current cell goes from [2, 2]
 };
 
-class GridMoveTest : public GridTest, public ::testing::WithParamInterface<MoveCase> {};
+class GridMove : public Grid, public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(GridMoveTest, KeyMovesTheCurrentCellThroughTheSelectEvent)
+TEST_P(GridMove, KeyMovesTheCurrentCellThroughTheSelectEvent)
 {
     const MoveCase& c = GetParam();
     sheet.selectCell(2, 2);
@@ -111,7 +111,7 @@ TEST_P(GridMoveTest, KeyMovesTheCurrentCellThroughTheSelectEvent)
     EXPECT_EQ(sheet.row(), c.row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, GridMoveTest,
+INSTANTIATE_TEST_SUITE_P(Keys, GridMove,
                          ::testing::Values(MoveCase{"Right", Qt::Key_Right, {}, 3, 2},
                                            MoveCase{"Left", Qt::Key_Left, {}, 1, 2},
                                            MoveCase{"Up", Qt::Key_Up, {}, 2, 1},
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridMoveTest,
                                            MoveCase{"PageUp", Qt::Key_PageUp, {}, 2, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GridTest, HeaderCellsNeverBecomeCurrent)
+TEST_F(Grid, HeaderCellsNeverBecomeCurrent)
 {
     key(Qt::Key_Left);
     key(Qt::Key_Up);
@@ -139,7 +139,7 @@ TEST_F(GridTest, HeaderCellsNeverBecomeCurrent)
     EXPECT_EQ(selects[0], std::make_pair(3, 2));
 }
 
-TEST_F(GridTest, ShiftAndDragSelectARangeWithoutMovingTheCurrentCell)
+TEST_F(Grid, ShiftAndDragSelectARangeWithoutMovingTheCurrentCell)
 {
     key(Qt::Key_Right, Qt::ShiftModifier);
     key(Qt::Key_Down, Qt::ShiftModifier);
@@ -174,7 +174,7 @@ TEST_F(GridTest, ShiftAndDragSelectARangeWithoutMovingTheCurrentCell)
     EXPECT_EQ(sel.bottom, 3);
 }
 
-TEST_F(GridTest, ArrowsUpAndDownInTheEditorCloseItAndMove)
+TEST_F(Grid, ArrowsUpAndDownInTheEditorCloseItAndMove)
 {
     QTest::keyClick(grid, Qt::Key_7);
     ASSERT_TRUE(grid->isEditing());
@@ -193,7 +193,7 @@ TEST_F(GridTest, ArrowsUpAndDownInTheEditorCloseItAndMove)
     EXPECT_EQ(sheet.col(), 1);
 }
 
-TEST_F(GridTest, AShrinkMovesTheCurrentCellAndTheGridFollows)
+TEST_F(Grid, AShrinkMovesTheCurrentCellAndTheGridFollows)
 {
     clickCell(*grid, 4, 4);
     QTest::keyClick(grid, Qt::Key_5);
@@ -210,7 +210,7 @@ TEST_F(GridTest, AShrinkMovesTheCurrentCellAndTheGridFollows)
     EXPECT_EQ(sheet.col(), 1);
 }
 
-TEST_F(GridTest, TabLeavesTheGridAlsoFromTheEditor)
+TEST_F(Grid, TabLeavesTheGridAlsoFromTheEditor)
 {
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
@@ -224,7 +224,7 @@ TEST_F(GridTest, TabLeavesTheGridAlsoFromTheEditor)
     EXPECT_EQ(sheet.cell(1, 1), "3");
 }
 
-TEST_F(GridTest, AnInputMethodCommitOpensTheEditorAndIsWritten)
+TEST_F(Grid, AnInputMethodCommitOpensTheEditorAndIsWritten)
 {
     wintest::commitText(grid, QStringLiteral("东"));
     ASSERT_TRUE(grid->isEditing());
@@ -233,7 +233,7 @@ TEST_F(GridTest, AnInputMethodCommitOpensTheEditorAndIsWritten)
     EXPECT_EQ(sheet.cell(1, 1), "东冬");
 }
 
-TEST_F(GridTest, TheEditorClosesWhenTheFocusGoesElsewhere)
+TEST_F(Grid, TheEditorClosesWhenTheFocusGoesElsewhere)
 {
     QTest::keyClick(grid, Qt::Key_4);
     ASSERT_TRUE(grid->isEditing());
@@ -261,7 +261,7 @@ std::map<std::pair<int, int>, Seen> paintOnce(StringGrid& grid)
     return seen;
 }
 
-TEST_F(GridTest, TheDrawHookGetsTheCellsColour)
+TEST_F(Grid, TheDrawHookGetsTheCellsColour)
 {
     const common::Color button = kesui::fromQColor(grid->palette().color(QPalette::Button));
     const common::Color highlight = kesui::fromQColor(grid->palette().color(QPalette::Highlight));
@@ -309,7 +309,7 @@ TEST_F(GridTest, TheDrawHookGetsTheCellsColour)
     EXPECT_EQ(seen.count(std::make_pair(1, 1)), 0u);
 }
 
-TEST_F(GridTest, PaintsCellsHeadersAndLinesInTheirColours)
+TEST_F(Grid, PaintsCellsHeadersAndLinesInTheirColours)
 {
     sheet.setCell(2, 2, "x");
     key(Qt::Key_Tab); // the grid without focus: only the current cell is highlighted

@@ -17,7 +17,7 @@ namespace {
 // A window of the tools' kind: an edit box, a grid, a plain button, the default and
 // the cancel button. The tab order starts with the cancel button, which is not the
 // first control created.
-class KeysTest : public ::testing::Test {
+class WindowKeys : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,9 +59,9 @@ struct KeyCase {
     Clicked clicked;
 };
 
-class WindowKeyTest : public KeysTest, public ::testing::WithParamInterface<KeyCase> {};
+class WindowKeyButtons : public WindowKeys, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(WindowKeyTest, KeyClicksTheRightButton)
+TEST_P(WindowKeyButtons, KeyClicksTheRightButton)
 {
     const KeyCase& c = GetParam();
     QSignalSpy defaultClicks(defaultButton, &QPushButton::clicked);
@@ -89,7 +89,7 @@ TEST_P(WindowKeyTest, KeyClicksTheRightButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, WindowKeyTest,
+    Keys, WindowKeyButtons,
     ::testing::Values(KeyCase{"EscInEdit", Focus::Edit, Qt::Key_Escape, {}, Clicked::Cancel},
                       KeyCase{"EscInGrid", Focus::Grid, Qt::Key_Escape, {}, Clicked::Cancel},
                       KeyCase{"EscInCellEditor", Focus::GridEditor, Qt::Key_Escape, {}, Clicked::Cancel},
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EnterInCellEditor", Focus::GridEditor, Qt::Key_Return, {}, Clicked::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeysTest, TheFirstActivationFocusesTheFirstControlOfTheTabOrder)
+TEST_F(WindowKeys, TheFirstActivationFocusesTheFirstControlOfTheTabOrder)
 {
     EXPECT_EQ(QApplication::focusWidget(), cancel);
     QTest::keyClick(cancel, Qt::Key_Tab);
@@ -115,7 +115,7 @@ TEST_F(KeysTest, TheFirstActivationFocusesTheFirstControlOfTheTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
-TEST_F(KeysTest, OnlyAButtonOnShowAndEnabledTakesItsRole)
+TEST_F(WindowKeys, OnlyAButtonOnShowAndEnabledTakesItsRole)
 {
     // A second default button, as on another page: the first one on show acts.
     auto* other = new QPushButton("other", &window);
@@ -140,7 +140,7 @@ TEST_F(KeysTest, OnlyAButtonOnShowAndEnabledTakesItsRole)
     EXPECT_EQ(defaultClicks.count(), 1);
 }
 
-TEST_F(KeysTest, KeysOfAnotherWindowAreLeftAlone)
+TEST_F(WindowKeys, KeysOfAnotherWindowAreLeftAlone)
 {
     QLineEdit elsewhere;
     elsewhere.show();

@@ -1,5 +1,5 @@
 // The computation: cleaning the counts, the totals and the index of every pair.
-#include "ZheFixture.h"
+#include "DocumentFixture.h"
 
 #include "common/Failure.h"
 #include "zheindex/Compute.h"
@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace {
+
+using ZheIndexCompute = ZheIndexDocument;
 
 std::string failureOf(zheindex::Document& doc)
 {
@@ -19,13 +21,13 @@ std::string failureOf(zheindex::Document& doc)
     return "no failure";
 }
 
-TEST_F(ZheTest, WorkedExampleGivesItsTotalsAndIndexesAndStaysOnASecondRun)
+TEST_F(ZheIndexCompute, TheJiaYiBingSheetGivesItsTotalsAndIndexesAndStaysOnASecondRun)
 {
-    buildExample();
+    buildJiaYiBing();
     doc.compute();
-    EXPECT_EQ(rows(), kExampleComputed);
+    EXPECT_EQ(rows(), kJiaYiBingComputed);
     doc.compute();
-    EXPECT_EQ(rows(), kExampleComputed);
+    EXPECT_EQ(rows(), kJiaYiBingComputed);
 }
 
 // Quotients g x (T - 1) / e / f that are exactly num / den, so that only the
@@ -66,7 +68,7 @@ TEST(ZheIndexText, ZeroTotalGivesZeroWithoutDividing)
     EXPECT_EQ(zheindex::zheIndexText(0, 0, 0, 0), "0");
 }
 
-TEST_F(ZheTest, IndexOfATieThroughTheSheet)
+TEST_F(ZheIndexCompute, IndexOfATieThroughTheSheet)
 {
     // Totals 40, 50 and 44 with g = 3 and nZzs 101: 3 x 100 / 40 / 50 = 0.15.
     addNames({"甲", "乙", "丙"});
@@ -76,7 +78,7 @@ TEST_F(ZheTest, IndexOfATieThroughTheSheet)
     EXPECT_EQ(rows(), (Rows{"|101|甲|乙|丙", "甲|40|10|0.1|1", "乙|50|3|10|1.2", "丙|44|17|27|0"}));
 }
 
-TEST_F(ZheTest, WithoutATotalCountIndexesAreNegativeOrZero)
+TEST_F(ZheIndexCompute, WithoutATotalCountIndexesAreNegativeOrZero)
 {
     // nZzs 0: T - 1 = -1. 甲-乙 is -3/4/5 = -0.15, 甲-丙 -1/4/1 = -0.25 (tie to even),
     // 乙-丙 has no pairs.
@@ -86,7 +88,7 @@ TEST_F(ZheTest, WithoutATotalCountIndexesAreNegativeOrZero)
     EXPECT_EQ(rows(), (Rows{"||甲|乙|丙", "甲|4|0|-0.1|-0.2", "乙|5|3|1|0", "丙|1|1|0|0"}));
 }
 
-TEST_F(ZheTest, LargeProductIsFormedExactly)
+TEST_F(ZheIndexCompute, LargeProductIsFormedExactly)
 {
     // 30000 x 99999 = 2999970000 leaves the 32-bit range; wrapped it would give -1.4.
     addNames({"甲", "乙"});
@@ -102,7 +104,7 @@ struct CleanCase {
     const char* total;
 };
 
-TEST_F(ZheTest, OneZheCountIsCleanedAndCountedTwiceWithoutAnIndex)
+TEST_F(ZheIndexCompute, OneZheCountIsCleanedAndCountedTwiceWithoutAnIndex)
 {
     const CleanCase cases[] = {
         {"", "0", "0"},
@@ -124,7 +126,7 @@ TEST_F(ZheTest, OneZheCountIsCleanedAndCountedTwiceWithoutAnIndex)
     }
 }
 
-TEST_F(ZheTest, ZheWithoutCountsHasTotalZeroAndZeroIndexes)
+TEST_F(ZheIndexCompute, ZheWithoutCountsHasTotalZeroAndZeroIndexes)
 {
     addNames({"甲", "乙", "丙"});
     enterTotal("300");
@@ -133,14 +135,14 @@ TEST_F(ZheTest, ZheWithoutCountsHasTotalZeroAndZeroIndexes)
     EXPECT_EQ(rows(), (Rows{"|300|甲|乙|丙", "甲|78|30|0|1.1", "乙|0|0|0|0", "丙|62|18|0|22"}));
 }
 
-TEST_F(ZheTest, NothingHappensWithoutZhe)
+TEST_F(ZheIndexCompute, NothingHappensWithoutZhe)
 {
     doc.sGrid.setCell(2, 1, "abc");
     doc.compute();
     EXPECT_EQ(rows(), (Rows{"||", "||abc"}));
 }
 
-TEST_F(ZheTest, CountOutOfRangeFailsAtTheFirstTotalThatReadsIt)
+TEST_F(ZheIndexCompute, CountOutOfRangeFailsAtTheFirstTotalThatReadsIt)
 {
     // The bad count is 乙 with 丙, in column 3: first read for 乙's total.
     addNames({"甲", "乙", "丙"});
@@ -156,7 +158,7 @@ TEST_F(ZheTest, CountOutOfRangeFailsAtTheFirstTotalThatReadsIt)
     EXPECT_EQ(rows(), (Rows{"||甲|乙|丙", "甲|26|12|old|old", "乙|old|1|5|old", "丙|old|1|2147483648|2"}));
 }
 
-TEST_F(ZheTest, CountOutOfRangeFailsAlsoForASingleZhe)
+TEST_F(ZheIndexCompute, CountOutOfRangeFailsAlsoForASingleZhe)
 {
     addNames({"甲"});
     setCounts({"9,999,999,999"});
@@ -164,7 +166,7 @@ TEST_F(ZheTest, CountOutOfRangeFailsAlsoForASingleZhe)
     EXPECT_EQ(rows(), (Rows{"||甲", "甲||9999999999"}));
 }
 
-TEST_F(ZheTest, TotalBeyondThirtyTwoBitsIsAnIntegerOverflow)
+TEST_F(ZheIndexCompute, TotalBeyondThirtyTwoBitsIsAnIntegerOverflow)
 {
     // Each count fits; 甲's total 2 x 1000000000 + 147483648 = 2^31 does not.
     addNames({"甲", "乙"});

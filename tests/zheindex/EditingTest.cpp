@@ -1,6 +1,6 @@
 // Building the zhe sheet by hand: add, delete, New, the total character count and
 // the delete button's caption.
-#include "ZheFixture.h"
+#include "DocumentFixture.h"
 
 #include "common/Failure.h"
 #include "common/Sheet.h"
@@ -9,7 +9,9 @@
 
 namespace {
 
-TEST_F(ZheTest, StartsAsTheEmptyThreeByTwoSheet)
+using ZheIndexEditing = ZheIndexDocument;
+
+TEST_F(ZheIndexEditing, StartsAsTheEmptyThreeByTwoSheet)
 {
     EXPECT_EQ(rows(), (Rows{"||", "||"}));
     EXPECT_EQ(doc.sGrid.fixedCols(), 2);
@@ -22,7 +24,7 @@ TEST_F(ZheTest, StartsAsTheEmptyThreeByTwoSheet)
     EXPECT_EQ(bDelete.caption, "删除");
 }
 
-TEST_F(ZheTest, FirstAddFitsTheEmptySheetAndLaterAddsGrowIt)
+TEST_F(ZheIndexEditing, FirstAddFitsTheEmptySheetAndLaterAddsGrowIt)
 {
     addNames({"甲"});
     EXPECT_EQ(rows(), (Rows{"||甲", "甲||"}));
@@ -34,7 +36,7 @@ TEST_F(ZheTest, FirstAddFitsTheEmptySheetAndLaterAddsGrowIt)
     EXPECT_EQ(eYun.focusCount, 3);
 }
 
-TEST_F(ZheTest, EmptyNameOnlyFocusesTheEditBox)
+TEST_F(ZheIndexEditing, EmptyNameOnlyFocusesTheEditBox)
 {
     addNames({"甲"});
     addNames({""});
@@ -43,14 +45,14 @@ TEST_F(ZheTest, EmptyNameOnlyFocusesTheEditBox)
     EXPECT_EQ(eYun.focusCount, 2);
 }
 
-TEST_F(ZheTest, NameIsTakenAsTypedAndKeepsATextTypedIntoTheEmptySheet)
+TEST_F(ZheIndexEditing, NameIsTakenAsTypedAndKeepsATextTypedIntoTheEmptySheet)
 {
     doc.sGrid.setCell(2, 1, "7");
     addNames({" 1 ", " 1 "});
     EXPECT_EQ(rows(), (Rows{"|| 1 | 1 ", " 1 ||7|", " 1 |||"}));
 }
 
-TEST_F(ZheTest, DeleteOnTheEmptySheetDoesNothing)
+TEST_F(ZheIndexEditing, DeleteOnTheEmptySheetDoesNothing)
 {
     doc.sGrid.setCell(2, 1, "x");
     doc.deleteZhe();
@@ -58,9 +60,9 @@ TEST_F(ZheTest, DeleteOnTheEmptySheetDoesNothing)
     EXPECT_EQ(doc.nZhe, 0);
 }
 
-TEST_F(ZheTest, DeleteInTheMiddleMovesNamesCountsTotalsAndIndexes)
+TEST_F(ZheIndexEditing, DeleteInTheMiddleMovesNamesCountsTotalsAndIndexes)
 {
-    buildExample();
+    buildJiaYiBing();
     doc.compute();
     doc.sGrid.selectCell(2, 2);
     ASSERT_EQ(bDelete.caption, "删除\"乙\"");
@@ -77,9 +79,9 @@ TEST_F(ZheTest, DeleteInTheMiddleMovesNamesCountsTotalsAndIndexes)
     EXPECT_EQ(rows(), (Rows{"|300|甲", "甲|78|30"}));
 }
 
-TEST_F(ZheTest, DeleteOfTheLastZheMovesTheCurrentCellAndCaptionUp)
+TEST_F(ZheIndexEditing, DeleteOfTheLastZheMovesTheCurrentCellAndCaptionUp)
 {
-    buildExample();
+    buildJiaYiBing();
     doc.sGrid.selectCell(4, 3);
     ASSERT_EQ(bDelete.caption, "删除\"丙\"");
 
@@ -91,10 +93,10 @@ TEST_F(ZheTest, DeleteOfTheLastZheMovesTheCurrentCellAndCaptionUp)
     EXPECT_EQ(rows(), (Rows{"|300|甲|乙", "甲||30|", "乙||0|25"}));
 }
 
-TEST_F(ZheTest, DeleteFromTheLastColumnNamesTheZheThatMovedIntoTheRow)
+TEST_F(ZheIndexEditing, DeleteFromTheLastColumnNamesTheZheThatMovedIntoTheRow)
 {
     // Only the column shrink moves the current cell; the rows have moved by then.
-    buildExample();
+    buildJiaYiBing();
     doc.sGrid.selectCell(4, 2);
     ASSERT_EQ(bDelete.caption, "删除\"乙\"");
 
@@ -105,7 +107,7 @@ TEST_F(ZheTest, DeleteFromTheLastColumnNamesTheZheThatMovedIntoTheRow)
     EXPECT_EQ(bDelete.caption, "删除\"丙\"");
 }
 
-TEST_F(ZheTest, DeleteOfTheOnlyZheLeavesTheEmptySheetWithTheTotalCount)
+TEST_F(ZheIndexEditing, DeleteOfTheOnlyZheLeavesTheEmptySheetWithTheTotalCount)
 {
     addNames({"甲"});
     enterTotal("300");
@@ -130,9 +132,9 @@ TEST_F(ZheTest, DeleteOfTheOnlyZheLeavesTheEmptySheetWithTheTotalCount)
     EXPECT_EQ(rows(), (Rows{"|300|", "||"}));
 }
 
-TEST_F(ZheTest, NewEmptiesBeforeShrinkingSoTheCaptionNamesNothing)
+TEST_F(ZheIndexEditing, NewEmptiesBeforeShrinkingSoTheCaptionNamesNothing)
 {
-    buildExample();
+    buildJiaYiBing();
     doc.saveFileName = "甲乙丙.ks2";
     eYun.setText("typed");
     doc.sGrid.selectCell(4, 3);
@@ -151,7 +153,7 @@ TEST_F(ZheTest, NewEmptiesBeforeShrinkingSoTheCaptionNamesNothing)
     EXPECT_EQ(doc.sGrid.fixedRows(), 1);
 }
 
-TEST_F(ZheTest, CaptionFollowsTheCurrentRow)
+TEST_F(ZheIndexEditing, CaptionFollowsTheCurrentRow)
 {
     addNames({"甲", "乙"});
     doc.sGrid.selectCell(3, 2);
@@ -168,7 +170,7 @@ struct TotalCase {
     int value;
 };
 
-TEST_F(ZheTest, TotalCountKeepsTheDigitsOfTheEditBox)
+TEST_F(ZheIndexEditing, TotalCountKeepsTheDigitsOfTheEditBox)
 {
     const TotalCase cases[] = {
         {"12,345 字次", "12345", 12345},
@@ -189,7 +191,7 @@ TEST_F(ZheTest, TotalCountKeepsTheDigitsOfTheEditBox)
     }
 }
 
-TEST_F(ZheTest, TotalCountTooBigShowsItsDigitsAndKeepsTheCounter)
+TEST_F(ZheIndexEditing, TotalCountTooBigShowsItsDigitsAndKeepsTheCounter)
 {
     enterTotal("300");
     try {
@@ -202,7 +204,7 @@ TEST_F(ZheTest, TotalCountTooBigShowsItsDigitsAndKeepsTheCounter)
     EXPECT_EQ(doc.nZzs, 300);
 }
 
-TEST_F(ZheTest, TextOfTheTotalCountCanBeAddedAsAZheNext)
+TEST_F(ZheIndexEditing, TextOfTheTotalCountCanBeAddedAsAZheNext)
 {
     enterTotal("300");
     doc.addZhe();

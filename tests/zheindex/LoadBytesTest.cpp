@@ -3,13 +3,12 @@
 #include "common/DocumentFile.h"
 #include "common/Failure.h"
 #include "common/Gb18030.h"
+#include "support/Bytes.h"
+#include "support/TempFolder.h"
 #include "zheindex/Document.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -21,14 +20,14 @@ const std::string kText = "3\r\n300\r\n甲\r\n乙\r\n𠀀\r\n30\r\n0\r\n25\r\n18
 TEST(ZheIndexLoadBytes, GivesTheDocumentTheFileGives)
 {
     const std::string bytes = common::utf8ToGb18030(kText);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "kes_load_bytes.ks2";
-    std::ofstream(path, std::ios::binary) << bytes;
+    const testsupport::TempFolder folder;
+    const std::string path = folder.file("study.ks2");
+    testsupport::writeBytes(path, bytes);
 
     zheindex::Document fromFile;
-    common::loadFile(fromFile, path.string());
+    common::loadFile(fromFile, path);
     zheindex::Document fromBytes;
     common::loadBytes(fromBytes, bytes, "study.ks2");
-    std::filesystem::remove(path);
 
     EXPECT_EQ(fromBytes.saveFileName, "study.ks2");
     EXPECT_EQ(fromBytes.counters(), fromFile.counters());

@@ -33,7 +33,7 @@ Outcome runCli(std::vector<std::string> args)
     return {code, out.str(), err.str()};
 }
 
-TEST(Cli, ComputePrintsTheComputedSheet)
+TEST(Command, ComputePrintsTheComputedSheet)
 {
     const Outcome tsv = runCli({"compute", fixture("dongdong_crlf.ks3")});
     EXPECT_EQ(tsv.code, 0);
@@ -45,7 +45,7 @@ TEST(Cli, ComputePrintsTheComputedSheet)
     EXPECT_EQ(csv.out, ",东,冬\n东,5,8\n冬,0,3\n");
 }
 
-TEST(Cli, CsvQuotesFieldsThatNeedIt)
+TEST(Command, CsvQuotesFieldsThatNeedIt)
 {
     // Names 东,冬 and "钟"; counts typed as 12对, -3, 3.7 are cleaned on the way.
     const Outcome csv = runCli({"compute", fixture("typed_counts.ks3"), "--format=csv"});
@@ -55,14 +55,14 @@ TEST(Cli, CsvQuotesFieldsThatNeedIt)
                        "\"\"\"钟\"\"\",3,37\n");
 }
 
-TEST(Cli, TheToolOptionOverridesTheExtension)
+TEST(Command, TheToolOptionOverridesTheExtension)
 {
     const Outcome outcome = runCli({"compute", "--tool", "ks3", fixture("dongdong_crlf.ks3")});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.out, "\t东\t冬\n东\t5\t8\n冬\t0\t3\n");
 }
 
-TEST(Cli, AFailurePrintsItsMessageAndTheSheetAsLeft)
+TEST(Command, AFailurePrintsItsMessageAndTheSheetAsLeft)
 {
     const Outcome outcome = runCli({"compute", fixture("three_rhymes_fail.ks3")});
     EXPECT_EQ(outcome.code, 1);
@@ -78,7 +78,7 @@ TEST(Cli, AFailurePrintsItsMessageAndTheSheetAsLeft)
     EXPECT_EQ(missing.out, "\t\n\t\n");
 }
 
-TEST(Cli, UsageErrorsExitWithTwo)
+TEST(Command, UsageErrorsExitWithTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -114,20 +114,20 @@ std::string fixtureOf(const std::string& relative)
 
 } // namespace
 
-TEST(Cli, EachToolIsChosenByItsExtension)
+TEST(Command, EachToolIsChosenByItsExtension)
 {
-    const Outcome ks = runCli({"compute", fixtureOf("ks/example14.ks")});
+    const Outcome ks = runCli({"compute", fixtureOf("ks/dongdong_yang.ks")});
     EXPECT_EQ(ks.code, 0) << ks.err;
     EXPECT_EQ(ks.out, "\t77\t东\t冬\n东\t37\t12\t49\n冬\t40\t9\t15\n阳\t5\t4\t1\n"
                       "\n"
                       "\t东,东\t冬,东\t冬,冬\n1\t5\t4\t6\n合计\t5\t4\t6\n");
 
-    const Outcome ks2 = runCli({"compute", fixtureOf("ks2/example.ks2")});
+    const Outcome ks2 = runCli({"compute", fixtureOf("ks2/jiayibing.ks2")});
     EXPECT_EQ(ks2.code, 0) << ks2.err;
     EXPECT_EQ(ks2.out, "\t300\t甲\t乙\t丙\n甲\t78\t30\t0\t1.1\n乙\t53\t0\t25\t0.3\n丙\t65\t18\t3\t22\n");
 }
 
-TEST(Cli, TtestTakesTwoRhymesInEitherOrder)
+TEST(Command, TtestTakesTwoRhymesInEitherOrder)
 {
     for (const auto& [i, j] : {std::pair<const char*, const char*>{"1", "3"}, {"3", "1"}}) {
         const Outcome outcome = runCli({"ttest", fixtureOf("ks/ttest4.ks"), i, j});

@@ -1,13 +1,11 @@
 // The batch command's .ks parts, run on string streams.
 #include "cli/Commands.h"
 #include "rhymeindex/Document.h"
-#include "common/Gb18030.h"
+#include "support/Bytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -38,29 +36,18 @@ Result ttest(const std::string& file, int i, int j)
 // A .ks file in a fresh temporary folder, removed with the object.
 class TempKs {
 public:
-    explicit TempKs(const std::string& utf8)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cliks.XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            dir_ = pattern;
-        std::ofstream(path(), std::ios::binary) << common::utf8ToGb18030(utf8);
-    }
-    ~TempKs()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    std::string path() const { return (dir_ / "f.ks").string(); }
+    explicit TempKs(const std::string& utf8) { testsupport::writeGb18030(path(), utf8); }
+    std::string path() const { return folder_.file("f.ks"); }
 
 private:
-    std::filesystem::path dir_;
+    testsupport::TempFolder folder_;
 };
 
 } // namespace
 
-TEST(CliKs, ComputePrintsBothSheetsWithAnEmptyLineBetween)
+TEST(RhymeIndexCommand, ComputePrintsBothSheetsWithAnEmptyLineBetween)
 {
-    const Result tsv = compute(kFixtures + "example14.ks");
+    const Result tsv = compute(kFixtures + "dongdong_yang.ks");
     EXPECT_EQ(tsv.code, 0);
     EXPECT_EQ(tsv.err, "");
     EXPECT_EQ(tsv.out,
@@ -73,7 +60,7 @@ TEST(CliKs, ComputePrintsBothSheetsWithAnEmptyLineBetween)
               "1\t5\t4\t6\n"
               "合计\t5\t4\t6\n");
 
-    const Result csv = compute(kFixtures + "example14.ks", common::TextFormat::Csv);
+    const Result csv = compute(kFixtures + "dongdong_yang.ks", common::TextFormat::Csv);
     EXPECT_EQ(csv.code, 0);
     EXPECT_EQ(csv.out,
               ",77,东,冬\n"
@@ -86,7 +73,7 @@ TEST(CliKs, ComputePrintsBothSheetsWithAnEmptyLineBetween)
               "合计,5,4,6\n");
 }
 
-TEST(CliKs, ComputeFailuresPrintTheMessageAndTheSheetsAsLeft)
+TEST(RhymeIndexCommand, ComputeFailuresPrintTheMessageAndTheSheetsAsLeft)
 {
     // 东 has total 1 and 冬 total 0: the load's compute stops at their pair, and the
     // group sum never runs.
@@ -110,7 +97,7 @@ TEST(CliKs, ComputeFailuresPrintTheMessageAndTheSheetsAsLeft)
     EXPECT_EQ(missing.out, "\t\t\n\t\t\n\n\n合计\n");
 }
 
-TEST(CliKs, TTest)
+TEST(RhymeIndexCommand, TTest)
 {
     struct Case {
         const char* file;
@@ -126,10 +113,10 @@ TEST(CliKs, TTest)
         // Every share 0: the variance box shows 0 before t divides by zero.
         {"ttest4.ks", 1, 2, 1, "0\n", "Floating point division by zero\n"},
         // One data group: no variance to show.
-        {"example14.ks", 1, 2, 1, "", "Invalid floating point operation\n"},
+        {"dongdong_yang.ks", 1, 2, 1, "", "Invalid floating point operation\n"},
         {"ttest4.ks", 0, 1, 2, "", nullptr},
         {"ttest4.ks", 1, 4, 2, "", nullptr},
-        {"example14.ks", 3, 1, 2, "", nullptr}, // 3 is an out-of-group rhyme there
+        {"dongdong_yang.ks", 3, 1, 2, "", nullptr}, // 3 is an out-of-group rhyme there
         {"no-such-file.ks", 1, 2, 1, "", "File not found\n"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 #include "common/ui/Application.h"
 #include "common/ui/MessageBoxes.h"
+#include "support/TempFolder.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ namespace {
 
 const QColor kCyan(240, 255, 255);
 
-class Kestrun2Test : public wintest::WindowTest<TForm1> {
+class ZheIndexWindow : public wintest::WindowTest<TForm1> {
 protected:
     void SetUp() override { open(&dialogs, &failures); }
 
@@ -70,9 +70,9 @@ protected:
 
     void typeCell(int col, int row, const char* text) { wintest::typeCell(*form->sGrid, col, row, text); }
 
-    // The sheet of the worked example, typed in: 甲, 乙, 丙, a total character count
-    // of 300 and the six counts (one of them sloppy), not yet computed.
-    void typeWorkedExample()
+    // The 甲乙丙 sheet typed in: 甲, 乙, 丙, a total character count of 300 and the
+    // six counts (one of them sloppy), not yet computed.
+    void typeJiaYiBing()
     {
         addZhe(QStringLiteral("甲"));
         addZhe(QStringLiteral("乙"));
@@ -106,7 +106,7 @@ protected:
     }
 };
 
-TEST_F(Kestrun2Test, TheWindowIsLaidOutAsDesigned)
+TEST_F(ZheIndexWindow, TheWindowIsLaidOutAsDesigned)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tavrisk (辙离合指数)"));
     EXPECT_EQ(form->size(), QSize(593, 425));
@@ -172,7 +172,7 @@ TEST_F(Kestrun2Test, TheWindowIsLaidOutAsDesigned)
     }
 }
 
-TEST_F(Kestrun2Test, EnterAtStartOpensTheEditorOnTheFirstCellInsteadOfComputing)
+TEST_F(ZheIndexWindow, EnterAtStartOpensTheEditorOnTheFirstCellInsteadOfComputing)
 {
     QSignalSpy computed(form->bCalc, &QPushButton::clicked);
     ASSERT_EQ(QApplication::focusWidget(), form->sGrid);
@@ -187,7 +187,7 @@ TEST_F(Kestrun2Test, EnterAtStartOpensTheEditorOnTheFirstCellInsteadOfComputing)
     EXPECT_EQ(computed.count(), 0);
 }
 
-TEST_F(Kestrun2Test, EnterInTheEditBoxComputesAndKeepsTheName)
+TEST_F(ZheIndexWindow, EnterInTheEditBoxComputesAndKeepsTheName)
 {
     addZhe(QStringLiteral("甲"));
     addZhe(QStringLiteral("乙"));
@@ -206,7 +206,7 @@ TEST_F(Kestrun2Test, EnterInTheEditBoxComputesAndKeepsTheName)
     EXPECT_TRUE(failures.shown.empty());
 }
 
-TEST_F(Kestrun2Test, EscEndsTheToolFromAnyControl)
+TEST_F(ZheIndexWindow, EscEndsTheToolFromAnyControl)
 {
     for (QWidget* w : {static_cast<QWidget*>(form->sGrid), static_cast<QWidget*>(form->bNew),
                        static_cast<QWidget*>(form->bLoad), static_cast<QWidget*>(form->bSave),
@@ -232,7 +232,7 @@ TEST_F(Kestrun2Test, EscEndsTheToolFromAnyControl)
     EXPECT_TRUE(endsTheTool([this] { form->close(); }));
 }
 
-TEST_F(Kestrun2Test, WideningTheWindowMovesAllButBNew)
+TEST_F(ZheIndexWindow, WideningTheWindowMovesAllButBNew)
 {
     form->resize(693, 425);
     EXPECT_EQ(form->sGrid->geometry(), QRect(9, 8, 572, 409));
@@ -256,7 +256,7 @@ TEST_F(Kestrun2Test, WideningTheWindowMovesAllButBNew)
     EXPECT_EQ(form->bzzs->pos(), QPoint(496, 168));
 }
 
-TEST_F(Kestrun2Test, AWholePieceOfWorkTypedAsAUserDoesIt)
+TEST_F(ZheIndexWindow, AWholePieceOfWorkTypedAsAUserDoesIt)
 {
     addZhe(QStringLiteral("甲"));
     addZhe(QStringLiteral("乙"));
@@ -298,9 +298,9 @@ TEST_F(Kestrun2Test, AWholePieceOfWorkTypedAsAUserDoesIt)
     EXPECT_TRUE(form->grab().save(KES_SHOTS "/kestrun2.png"));
 }
 
-TEST_F(Kestrun2Test, CellsArePaintedByTheirPlace)
+TEST_F(ZheIndexWindow, CellsArePaintedByTheirPlace)
 {
-    typeWorkedExample();
+    typeJiaYiBing();
     click(form->bCalc);
     addZhe(QStringLiteral("丁")); // its index cells in the upper triangle stay empty
     ASSERT_EQ(sheet().cell(4, 1), "1.1");
@@ -357,7 +357,7 @@ TEST_F(Kestrun2Test, CellsArePaintedByTheirPlace)
     EXPECT_EQ(backgroundPixel(image, 3, 3), pal.color(QPalette::Highlight));
 }
 
-TEST_F(Kestrun2Test, TheEmptySheetsOnlyCellIsPaintedAsACount)
+TEST_F(ZheIndexWindow, TheEmptySheetsOnlyCellIsPaintedAsACount)
 {
     // Column 2 of row 1 would be an index cell for a tint rule of "column > row".
     QImage image = form->sGrid->grab().toImage();
@@ -372,7 +372,7 @@ TEST_F(Kestrun2Test, TheEmptySheetsOnlyCellIsPaintedAsACount)
     EXPECT_LE(ink, 50 - 3 - 12 + 2);
 }
 
-TEST_F(Kestrun2Test, AFailureIsShownInAMessageBoxAndTheWindowGoesOn)
+TEST_F(ZheIndexWindow, AFailureIsShownInAMessageBoxAndTheWindowGoesOn)
 {
     open(&dialogs, nullptr); // the real message boxes
     enterTotal("300");
@@ -399,7 +399,7 @@ TEST_F(Kestrun2Test, AFailureIsShownInAMessageBoxAndTheWindowGoesOn)
     EXPECT_EQ(form->document().nZhe, 1);
 }
 
-TEST_F(Kestrun2Test, TheDialogsOfferTheToolsDataFiles)
+TEST_F(ZheIndexWindow, TheDialogsOfferTheToolsDataFiles)
 {
     open(nullptr, &failures); // the real dialogs
     addZhe(QStringLiteral("甲"));
@@ -439,12 +439,11 @@ TEST_F(Kestrun2Test, TheDialogsOfferTheToolsDataFiles)
     EXPECT_TRUE(failures.shown.empty());
 }
 
-TEST_F(Kestrun2Test, SaveNewLoadAndDeleteGoThroughTheirButtons)
+TEST_F(ZheIndexWindow, SaveNewLoadAndDeleteGoThroughTheirButtons)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = QDir(dir.path()).filePath("zhe.ks2").toStdString();
-    typeWorkedExample();
+    testsupport::TempFolder folder;
+    const std::string path = folder.file("zhe.ks2");
+    typeJiaYiBing();
     dialogs.savePath = path;
     click(form->bSave);
     EXPECT_EQ(dialogs.lastProposed, "甲乙丙.ks2");
@@ -470,7 +469,7 @@ TEST_F(Kestrun2Test, SaveNewLoadAndDeleteGoThroughTheirButtons)
     EXPECT_EQ(sheet().cell(0, 2), "丙");
     EXPECT_EQ(sheet().colCount(), 4);
 
-    dialogs.openPath = QDir(dir.path()).filePath("missing.ks2").toStdString();
+    dialogs.openPath = folder.file("missing.ks2");
     click(form->bLoad);
     EXPECT_EQ(failures.shown, std::vector<std::string>{"File not found"});
 }

@@ -4,9 +4,9 @@
 
 namespace {
 
-using Editing = DocumentTest;
+using ChiSquareEditing = ChiSquareDocument;
 
-TEST_F(Editing, StartsAsTheEmptySheet)
+TEST_F(ChiSquareEditing, StartsAsTheEmptySheet)
 {
     EXPECT_EQ(doc.nYun, 0);
     EXPECT_EQ(doc.sGrid.colCount(), 2);
@@ -17,7 +17,7 @@ TEST_F(Editing, StartsAsTheEmptySheet)
     EXPECT_EQ(bDelete.caption, "删除");
 }
 
-TEST_F(Editing, AddingThreeNamesGrowsTheSheetAndNamesBothHeaders)
+TEST_F(ChiSquareEditing, AddingThreeNamesGrowsTheSheetAndNamesBothHeaders)
 {
     addNames({"东", "冬", "钟"});
     EXPECT_EQ(doc.nYun, 3);
@@ -28,7 +28,7 @@ TEST_F(Editing, AddingThreeNamesGrowsTheSheetAndNamesBothHeaders)
     EXPECT_EQ(eYun.focusCount, 3);
 }
 
-TEST_F(Editing, FirstAddKeepsTheTwoByTwoSizeAndWhatWasTypedInTheCountCell)
+TEST_F(ChiSquareEditing, FirstAddKeepsTheTwoByTwoSizeAndWhatWasTypedInTheCountCell)
 {
     doc.sGrid.setCell(1, 1, "7");
     addNames({"东"});
@@ -39,7 +39,7 @@ TEST_F(Editing, FirstAddKeepsTheTwoByTwoSizeAndWhatWasTypedInTheCountCell)
     EXPECT_EQ(doc.sGrid.cell(1, 1), "7");
 }
 
-TEST_F(Editing, AnEmptyEditBoxOnlyTakesTheFocus)
+TEST_F(ChiSquareEditing, AnEmptyEditBoxOnlyTakesTheFocus)
 {
     addNames({"东"});
     addNames({""});
@@ -48,14 +48,14 @@ TEST_F(Editing, AnEmptyEditBoxOnlyTakesTheFocus)
     EXPECT_EQ(eYun.focusCount, 2);
 }
 
-TEST_F(Editing, NamesAreTakenAsTyped)
+TEST_F(ChiSquareEditing, NamesAreTakenAsTyped)
 {
     addNames({" 东 ", "  ", " 东 "});
     EXPECT_EQ(doc.nYun, 3);
     EXPECT_EQ(names(), " 东 |  | 东 |");
 }
 
-TEST_F(Editing, DeleteOnTheEmptySheetDoesNothing)
+TEST_F(ChiSquareEditing, DeleteOnTheEmptySheetDoesNothing)
 {
     doc.sGrid.setCell(1, 1, "x");
     doc.deleteRhyme();
@@ -64,7 +64,7 @@ TEST_F(Editing, DeleteOnTheEmptySheetDoesNothing)
     EXPECT_EQ(bDelete.caption, "删除");
 }
 
-TEST_F(Editing, DeletingAMiddleRhymeMovesNamesCountsAndFiguresWithTheirRhymes)
+TEST_F(ChiSquareEditing, DeletingAMiddleRhymeMovesNamesCountsAndFiguresWithTheirRhymes)
 {
     addNames({"东", "冬", "钟"});
     // Every cell gets a text naming its place, so a wrong move shows.
@@ -85,7 +85,7 @@ TEST_F(Editing, DeletingAMiddleRhymeMovesNamesCountsAndFiguresWithTheirRhymes)
     EXPECT_EQ(doc.sGrid.cell(3, 3), "");
 }
 
-TEST_F(Editing, DeletingTheLastRhymeInItsRowMovesUpAndNamesThePreviousOne)
+TEST_F(ChiSquareEditing, DeletingTheLastRhymeInItsRowMovesUpAndNamesThePreviousOne)
 {
     addNames({"东", "冬", "钟"});
     doc.sGrid.selectCell(3, 3);
@@ -97,7 +97,7 @@ TEST_F(Editing, DeletingTheLastRhymeInItsRowMovesUpAndNamesThePreviousOne)
     EXPECT_TRUE(bDelete.enabled);
 }
 
-TEST_F(Editing, WhenTheCurrentCellStaysTheCaptionStillNamesTheDeletedRhyme)
+TEST_F(ChiSquareEditing, WhenTheCurrentCellStaysTheCaptionStillNamesTheDeletedRhyme)
 {
     addNames({"东", "冬", "钟"});
     doc.sGrid.selectCell(2, 1);
@@ -112,7 +112,7 @@ TEST_F(Editing, WhenTheCurrentCellStaysTheCaptionStillNamesTheDeletedRhyme)
     EXPECT_EQ(doc.nYun, 1);
 }
 
-TEST_F(Editing, ACurrentCellInTheLastColumnFollowsTheShrinkAndRenamesTheCaption)
+TEST_F(ChiSquareEditing, ACurrentCellInTheLastColumnFollowsTheShrinkAndRenamesTheCaption)
 {
     addNames({"东", "冬", "钟"});
     doc.sGrid.selectCell(3, 1);
@@ -121,7 +121,7 @@ TEST_F(Editing, ACurrentCellInTheLastColumnFollowsTheShrinkAndRenamesTheCaption)
     EXPECT_EQ(bDelete.caption, "删除\"冬\"");
 }
 
-TEST_F(Editing, DeletingTheOnlyRhymeLeavesTheEmptySheet)
+TEST_F(ChiSquareEditing, DeletingTheOnlyRhymeLeavesTheEmptySheet)
 {
     addNames({"东"});
     doc.sGrid.setCell(1, 1, "5");
@@ -143,7 +143,7 @@ TEST_F(Editing, DeletingTheOnlyRhymeLeavesTheEmptySheet)
     EXPECT_EQ(doc.nYun, 0);
 }
 
-TEST_F(Editing, NewEmptiesTheCellsBeforeTheShrinkMovesTheCurrentCell)
+TEST_F(ChiSquareEditing, NewEmptiesTheCellsBeforeTheShrinkMovesTheCurrentCell)
 {
     addNames({"东", "冬", "钟"});
     doc.sGrid.setCell(3, 3, "4");
@@ -168,7 +168,7 @@ TEST_F(Editing, NewEmptiesTheCellsBeforeTheShrinkMovesTheCurrentCell)
     EXPECT_EQ(doc.sGrid.cell(3, 3), "");
 }
 
-TEST_F(Editing, TheHeaderRowDisablesTheDeleteButton)
+TEST_F(ChiSquareEditing, TheHeaderRowDisablesTheDeleteButton)
 {
     addNames({"东"});
     doc.selectCell(1, 0);

@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Failure.h"
 #include "common/ui/MessageBoxes.h"
+#include "support/TempFolder.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ namespace {
 
 const QColor kCyan(240, 255, 255);
 
-class Kestrun3Test : public wintest::WindowTest<TForm1> {
+class ChiSquareWindow : public wintest::WindowTest<TForm1> {
 protected:
     void SetUp() override { open(&failures); }
 
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(Kestrun3Test, TheWindowIsLaidOutAsDesigned)
+TEST_F(ChiSquareWindow, TheWindowIsLaidOutAsDesigned)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tavrisk(卡方计算)"));
     EXPECT_EQ(form->size(), QSize(593, 425));
@@ -93,7 +93,7 @@ TEST_F(Kestrun3Test, TheWindowIsLaidOutAsDesigned)
     EXPECT_LE(std::abs(form->y() - (area.top() + (area.height() - 425) / 2)), 1);
 }
 
-TEST_F(Kestrun3Test, EnterOrSpaceAtStartClicksExitAndEndsTheTool)
+TEST_F(ChiSquareWindow, EnterOrSpaceAtStartClicksExitAndEndsTheTool)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         open(&failures);
@@ -102,7 +102,7 @@ TEST_F(Kestrun3Test, EnterOrSpaceAtStartClicksExitAndEndsTheTool)
     }
 }
 
-TEST_F(Kestrun3Test, EscWhileEditingACellEndsTheTool)
+TEST_F(ChiSquareWindow, EscWhileEditingACellEndsTheTool)
 {
     clickCell(1, 1);
     QTest::keyClick(form->sGrid, Qt::Key_5);
@@ -110,18 +110,18 @@ TEST_F(Kestrun3Test, EscWhileEditingACellEndsTheTool)
     EXPECT_TRUE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
 }
 
-TEST_F(Kestrun3Test, ClosingTheWindowEndsTheTool)
+TEST_F(ChiSquareWindow, ClosingTheWindowEndsTheTool)
 {
     EXPECT_TRUE(endsTheTool([this] { form->close(); }));
 }
 
-TEST_F(Kestrun3Test, NothingEndsTheToolByItself)
+TEST_F(ChiSquareWindow, NothingEndsTheToolByItself)
 {
     clickCell(1, 1);
     EXPECT_FALSE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }));
 }
 
-TEST_F(Kestrun3Test, EnterInTheEditBoxComputesAndKeepsTheName)
+TEST_F(ChiSquareWindow, EnterInTheEditBoxComputesAndKeepsTheName)
 {
     addName("东");
     addName("冬");
@@ -137,7 +137,7 @@ TEST_F(Kestrun3Test, EnterInTheEditBoxComputesAndKeepsTheName)
     EXPECT_TRUE(failures.shown.empty());
 }
 
-TEST_F(Kestrun3Test, WideningTheWindowMovesWhatIsAnchoredRight)
+TEST_F(ChiSquareWindow, WideningTheWindowMovesWhatIsAnchoredRight)
 {
     form->resize(693, 425);
     EXPECT_EQ(form->sGrid->geometry(), QRect(9, 8, 572, 409));
@@ -155,7 +155,7 @@ TEST_F(Kestrun3Test, WideningTheWindowMovesWhatIsAnchoredRight)
     EXPECT_EQ(form->sGrid->height(), 509);
 }
 
-TEST_F(Kestrun3Test, AWholePieceOfWorkTypedAsAUserDoesIt)
+TEST_F(ChiSquareWindow, AWholePieceOfWorkTypedAsAUserDoesIt)
 {
     addName("东");
     addName("冬");
@@ -191,7 +191,7 @@ TEST_F(Kestrun3Test, AWholePieceOfWorkTypedAsAUserDoesIt)
     EXPECT_TRUE(form->grab().save(KES_SHOTS "/kestrun3.png"));
 }
 
-TEST_F(Kestrun3Test, AFailureIsShownInTheErrorBoxAndTheWorkStays)
+TEST_F(ChiSquareWindow, AFailureIsShownInTheErrorBoxAndTheWorkStays)
 {
     open(nullptr); // the real message boxes
     addName("东");
@@ -224,11 +224,10 @@ TEST_F(Kestrun3Test, AFailureIsShownInTheErrorBoxAndTheWorkStays)
     EXPECT_TRUE(form->isVisible()) << "the window goes on";
 }
 
-TEST_F(Kestrun3Test, SaveNewAndLoadGoThroughTheDialogs)
+TEST_F(ChiSquareWindow, SaveNewAndLoadGoThroughTheDialogs)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = QDir(dir.path()).filePath("rhymes.ks3").toStdString();
+    testsupport::TempFolder folder;
+    const std::string path = folder.file("rhymes.ks3");
     addName("东");
     addName("冬");
     typeCell(1, 1, "5");
@@ -248,12 +247,12 @@ TEST_F(Kestrun3Test, SaveNewAndLoadGoThroughTheDialogs)
     EXPECT_EQ(sheet().cell(2, 0), "冬");
     EXPECT_EQ(sheet().cell(2, 1), "8");
 
-    dialogs.openPath = QDir(dir.path()).filePath("missing.ks3").toStdString();
+    dialogs.openPath = folder.file("missing.ks3");
     click(form->bLoad);
     EXPECT_EQ(failures.shown, std::vector<std::string>{"File not found"});
 }
 
-TEST_F(Kestrun3Test, FiguresArePaintedOnLightCyanAndHeadersOnButtonFace)
+TEST_F(ChiSquareWindow, FiguresArePaintedOnLightCyanAndHeadersOnButtonFace)
 {
     addName("东");
     addName("冬");

@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 #include "common/ui/MessageBoxes.h"
 #include "support/TestControls.h"
+#include "support/TempFolder.h"
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -67,7 +67,7 @@ private:
     QTimer timer_;
 };
 
-class KestrunTest : public wintest::WindowTest<TForm1> {
+class RhymeIndexWindow : public wintest::WindowTest<TForm1> {
 protected:
     void SetUp() override { open(&dialogs, &failures, &messages); }
 
@@ -130,7 +130,7 @@ protected:
     testsupport::MemoryMessageSink messages;
 };
 
-TEST_F(KestrunTest, StartsEmptyOnTheFirstPageWithTheFocusOnTheTabs)
+TEST_F(RhymeIndexWindow, StartsEmptyOnTheFirstPageWithTheFocusOnTheTabs)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tavrisk (韵离合指数)"));
     EXPECT_EQ(form->size(), QSize(583, 418));
@@ -176,7 +176,7 @@ TEST_F(KestrunTest, StartsEmptyOnTheFirstPageWithTheFocusOnTheTabs)
     EXPECT_EQ(form->bDelete->text(), QStringLiteral("删除"));
 }
 
-TEST_F(KestrunTest, EveryControlSitsOnItsPageAsDesigned)
+TEST_F(RhymeIndexWindow, EveryControlSitsOnItsPageAsDesigned)
 {
     struct Expect {
         QWidget* w;
@@ -231,7 +231,7 @@ TEST_F(KestrunTest, EveryControlSitsOnItsPageAsDesigned)
               12);
 }
 
-TEST_F(KestrunTest, TabWalksThePageInViewInItsOrder)
+TEST_F(RhymeIndexWindow, TabWalksThePageInViewInItsOrder)
 {
     QWidget* tabs = form->pc->tabBar();
     const std::vector<std::vector<QWidget*>> orders = {
@@ -250,7 +250,7 @@ TEST_F(KestrunTest, TabWalksThePageInViewInItsOrder)
     }
 }
 
-TEST_F(KestrunTest, ControlsFollowThePageEdgesTheyAreAnchoredTo)
+TEST_F(RhymeIndexWindow, ControlsFollowThePageEdgesTheyAreAnchoredTo)
 {
     form->resize(683, 518);
     EXPECT_EQ(form->pc->geometry(), QRect(0, 0, 683, 518));
@@ -274,7 +274,7 @@ TEST_F(KestrunTest, ControlsFollowThePageEdgesTheyAreAnchoredTo)
 
 // Enter clicks "计算" of the first page wherever it is not taken by a button or a
 // grid, and only while that page is shown.
-TEST_F(KestrunTest, EnterComputesOnlyWhileTheFirstPageIsShown)
+TEST_F(RhymeIndexWindow, EnterComputesOnlyWhileTheFirstPageIsShown)
 {
     struct Case {
         const char* where;
@@ -331,7 +331,7 @@ TEST_F(KestrunTest, EnterComputesOnlyWhileTheFirstPageIsShown)
     EXPECT_TRUE(failures.shown.empty());
 }
 
-TEST_F(KestrunTest, EscEndsTheToolFromEveryPage)
+TEST_F(RhymeIndexWindow, EscEndsTheToolFromEveryPage)
 {
     struct Case {
         const char* where;
@@ -365,7 +365,7 @@ TEST_F(KestrunTest, EscEndsTheToolFromEveryPage)
     EXPECT_TRUE(endsTheTool([this] { form->close(); }));
 }
 
-TEST_F(KestrunTest, ArrivingOnTheTestPageRebuildsTheList)
+TEST_F(RhymeIndexWindow, ArrivingOnTheTestPageRebuildsTheList)
 {
     addInGroup({"东", "冬"});
     addOutOfGroup({"阳"});
@@ -407,7 +407,7 @@ TEST_F(KestrunTest, ArrivingOnTheTestPageRebuildsTheList)
 // 东, 冬, 钟 in the group, 阳 and 唐 outside it: the indexes above the diagonal are
 // light cyan, the out-of-group counts light yellow, whatever the selection; the
 // rest keep the grid's own colours.
-TEST_F(KestrunTest, TheOverallSheetIsPaintedByItsRules)
+TEST_F(RhymeIndexWindow, TheOverallSheetIsPaintedByItsRules)
 {
     addInGroup({"东", "冬", "钟"});
     addOutOfGroup({"阳", "唐"});
@@ -459,7 +459,7 @@ TEST_F(KestrunTest, TheOverallSheetIsPaintedByItsRules)
     EXPECT_FALSE(inkIn(*form->sGrid, alone, 2, 4, 2, 39));
 }
 
-TEST_F(KestrunTest, TheGroupSheetTintsItsLastRow)
+TEST_F(RhymeIndexWindow, TheGroupSheetTintsItsLastRow)
 {
     clickTab(1);
     click(form->bCalc2);
@@ -504,7 +504,7 @@ TEST_F(KestrunTest, TheGroupSheetTintsItsLastRow)
     EXPECT_FALSE(inkIn(*form->sg, image, 2, 0, 2, 15));
 }
 
-TEST_F(KestrunTest, AWholePieceOfWorkAsAUserDoesIt)
+TEST_F(RhymeIndexWindow, AWholePieceOfWorkAsAUserDoesIt)
 {
     open(&dialogs, &failures, nullptr); // the real message box of the T test
     addInGroup({"东", "冬", "钟"});
@@ -583,7 +583,7 @@ TEST_F(KestrunTest, AWholePieceOfWorkAsAUserDoesIt)
 
 // A failing command shows its message and leaves the window running with what it
 // had written.
-TEST_F(KestrunTest, FailuresAreShownAndTheWindowGoesOn)
+TEST_F(RhymeIndexWindow, FailuresAreShownAndTheWindowGoesOn)
 {
     addInGroup({"东", "冬"});
     typeCell(*form->sGrid, 2, 1, "1");
@@ -606,11 +606,10 @@ TEST_F(KestrunTest, FailuresAreShownAndTheWindowGoesOn)
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(KestrunTest, SaveAndLoadGoThroughTheTwoDialogs)
+TEST_F(RhymeIndexWindow, SaveAndLoadGoThroughTheTwoDialogs)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = QDir(dir.path()).filePath("rhymes.ks").toStdString();
+    testsupport::TempFolder folder;
+    const std::string path = folder.file("rhymes.ks");
     addInGroup({"东", "冬"});
     addOutOfGroup({"阳"});
     typeCell(*form->sGrid, 2, 1, "12");
@@ -631,7 +630,7 @@ TEST_F(KestrunTest, SaveAndLoadGoThroughTheTwoDialogs)
     EXPECT_TRUE(form->eYun->text().isEmpty());
 }
 
-TEST_F(KestrunTest, TheRealDialogsOfferKsFiles)
+TEST_F(RhymeIndexWindow, TheRealDialogsOfferKsFiles)
 {
     open(nullptr, &failures, &messages);
     addInGroup({"东"});

@@ -3,47 +3,27 @@
 #include "common/Failure.h"
 #include "common/Gb18030.h"
 #include "common/TextFile.h"
+#include "support/Bytes.h"
+#include "support/TempFolder.h"
 #include "support/TestControls.h"
 #include "support/WriteFaults.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 std::string fixture(const std::string& name)
 {
     return std::string(KES_FIXTURES) + "/ks3/" + name;
 }
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class Ks3File : public DocumentTest {
+class ChiSquareFile : public ChiSquareDocument {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        dir = fs::temp_directory_path() / ("ks3test-" + std::to_string(random()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
+    std::string path(const std::string& name) const { return folder.file(name); }
 
     // Loads through the open dialog; the failure's message, or empty.
     std::string load(const std::string& file)
@@ -57,13 +37,13 @@ protected:
         return {};
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder;
     testsupport::ScriptedFileChooser dialogs;
 };
 
 // ---- save ----------------------------------------------------------------
 
-TEST_F(Ks3File, SaveWritesCountNamesAndTriangleInGbkWithCrLf)
+TEST_F(ChiSquareFile, SaveWritesCountNamesAndTriangleInGbkWithCrLf)
 {
     addNames({"东", "冬"});
     setCounts({"5", "0", "3"});
@@ -73,7 +53,7 @@ TEST_F(Ks3File, SaveWritesCountNamesAndTriangleInGbkWithCrLf)
     EXPECT_EQ(readBytes(path("a.ks3")), "2\r\n\xB6\xAB\r\n\xB6\xAC\r\n5\r\n0\r\n3\r\n");
 }
 
-TEST_F(Ks3File, SaveWritesCountsAsTheyStandAndTheTriangleRowByRow)
+TEST_F(ChiSquareFile, SaveWritesCountsAsTheyStandAndTheTriangleRowByRow)
 {
     addNames({"东", "冬", "钟"});
     setCounts({"11", "12", "22", "13", "23", "33x"});
@@ -83,7 +63,7 @@ TEST_F(Ks3File, SaveWritesCountsAsTheyStandAndTheTriangleRowByRow)
               "3\r\n东\r\n冬\r\n钟\r\n11\r\n12\r\n22\r\n13\r\n23\r\n33x\r\n");
 }
 
-TEST_F(Ks3File, AnEmptySheetSavesAsASingleZero)
+TEST_F(ChiSquareFile, AnEmptySheetSavesAsASingleZero)
 {
     dialogs.savePath = path("empty.ks3");
     doc.save(dialogs);
@@ -91,7 +71,7 @@ TEST_F(Ks3File, AnEmptySheetSavesAsASingleZero)
     EXPECT_EQ(readBytes(path("empty.ks3")), "0\r\n");
 }
 
-TEST_F(Ks3File, TheFirstSaveProposesTheNamesAndLaterOnesTheChosenPath)
+TEST_F(ChiSquareFile, TheFirstSaveProposesTheNamesAndLaterOnesTheChosenPath)
 {
     addNames({"东", "冬", "钟"});
     dialogs.savePath = path("chosen.ks3");
@@ -111,7 +91,7 @@ TEST_F(Ks3File, TheFirstSaveProposesTheNamesAndLaterOnesTheChosenPath)
     EXPECT_EQ(dialogs.lastProposed, "阳.ks3");
 }
 
-TEST_F(Ks3File, ACancelledSaveKeepsTheBuiltNameAndWritesNothing)
+TEST_F(ChiSquareFile, ACancelledSaveKeepsTheBuiltNameAndWritesNothing)
 {
     addNames({"东", "冬"});
     doc.save(dialogs); // savePath unset: cancel
@@ -119,17 +99,17 @@ TEST_F(Ks3File, ACancelledSaveKeepsTheBuiltNameAndWritesNothing)
     addNames({"钟"});
     doc.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, "东冬.ks3");
-    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(testsupport::folderEntries(folder.path()).empty());
 }
 
-TEST_F(Ks3File, TheProposedNameNeverLeadsIntoAnotherFolder)
+TEST_F(ChiSquareFile, TheProposedNameNeverLeadsIntoAnotherFolder)
 {
     addNames({"a/b", "..\\c"});
     doc.save(dialogs);
     EXPECT_EQ(dialogs.lastProposed, "a_b.._c.ks3");
 }
 
-TEST_F(Ks3File, AFailedSaveLeavesTheOldFileWhole)
+TEST_F(ChiSquareFile, AFailedSaveLeavesTheOldFileWhole)
 {
     writeBytes(path("old.ks3"), "1\r\nold\r\n4\r\n");
     addNames({"东", "冬"});
@@ -150,7 +130,7 @@ TEST_F(Ks3File, AFailedSaveLeavesTheOldFileWhole)
 
 // ---- load ----------------------------------------------------------------
 
-TEST_F(Ks3File, ACancelledLoadChangesNothing)
+TEST_F(ChiSquareFile, ACancelledLoadChangesNothing)
 {
     addNames({"东"});
     doc.saveFileName = "x.ks3";
@@ -160,7 +140,7 @@ TEST_F(Ks3File, ACancelledLoadChangesNothing)
     EXPECT_EQ(doc.saveFileName, "x.ks3");
 }
 
-TEST_F(Ks3File, LoadRebuildsTheSheetAndComputes)
+TEST_F(ChiSquareFile, LoadRebuildsTheSheetAndComputes)
 {
     // Both line ends give the same document.
     for (const char* file : {"dongdong_crlf.ks3", "dongdong_lf.ks3"}) {
@@ -180,7 +160,7 @@ TEST_F(Ks3File, LoadRebuildsTheSheetAndComputes)
     }
 }
 
-TEST_F(Ks3File, LoadStopsTheDataAtCtrlZ)
+TEST_F(ChiSquareFile, LoadStopsTheDataAtCtrlZ)
 {
     ASSERT_EQ(load(fixture("ctrlz.ks3")), "");
     // [2, 2] lies after the Ctrl-Z: it reads as empty and is cleaned to 0.
@@ -188,7 +168,7 @@ TEST_F(Ks3File, LoadStopsTheDataAtCtrlZ)
     EXPECT_EQ(doc.sGrid.cell(2, 2), "0");
 }
 
-TEST_F(Ks3File, ALineOneOfZeroOrLessLeavesTheEmptySheet)
+TEST_F(ChiSquareFile, ALineOneOfZeroOrLessLeavesTheEmptySheet)
 {
     for (const char* file : {"count_zero.ks3", "count_negative.ks3"}) {
         doc.newDocument();
@@ -207,7 +187,7 @@ TEST_F(Ks3File, ALineOneOfZeroOrLessLeavesTheEmptySheet)
     }
 }
 
-TEST_F(Ks3File, AnEmptyNameLineAddsNoRhymeAndTheTriangleFollowsTheNames)
+TEST_F(ChiSquareFile, AnEmptyNameLineAddsNoRhymeAndTheTriangleFollowsTheNames)
 {
     ASSERT_EQ(load(fixture("second_name_empty.ks3")), "");
     EXPECT_EQ(doc.nYun, 2);
@@ -217,7 +197,7 @@ TEST_F(Ks3File, AnEmptyNameLineAddsNoRhymeAndTheTriangleFollowsTheNames)
     EXPECT_EQ(doc.sGrid.cell(2, 2), "4");
 }
 
-TEST_F(Ks3File, AFileEndingAfterTheNamesGivesZeroCountsAndNoFigures)
+TEST_F(ChiSquareFile, AFileEndingAfterTheNamesGivesZeroCountsAndNoFigures)
 {
     ASSERT_EQ(load(fixture("ends_after_names.ks3")), "");
     EXPECT_EQ(doc.nYun, 3);
@@ -226,7 +206,7 @@ TEST_F(Ks3File, AFileEndingAfterTheNamesGivesZeroCountsAndNoFigures)
             EXPECT_EQ(doc.sGrid.cell(c, r), c <= r ? "0" : "") << c << "," << r;
 }
 
-TEST_F(Ks3File, AFileEndingAmongTheNamesStillEmptiesTheEditBox)
+TEST_F(ChiSquareFile, AFileEndingAmongTheNamesStillEmptiesTheEditBox)
 {
     writeBytes(path("short.ks3"), "3\r\n");
     eYun.value = "typed";
@@ -236,7 +216,7 @@ TEST_F(Ks3File, AFileEndingAmongTheNamesStillEmptiesTheEditBox)
     EXPECT_GE(eYun.focusCount, 1);
 }
 
-TEST_F(Ks3File, AHugeLineOneWithAFewLinesLoadsAtOnce)
+TEST_F(ChiSquareFile, AHugeLineOneWithAFewLinesLoadsAtOnce)
 {
     ASSERT_EQ(load(fixture("count_huge.ks3")), "");
     // Every line after line 1 is a name; no count lines are left.
@@ -251,7 +231,7 @@ TEST_F(Ks3File, AHugeLineOneWithAFewLinesLoadsAtOnce)
     EXPECT_TRUE(contents.names.cutShort);
 }
 
-TEST_F(Ks3File, AComputeFailureAtTheEndKeepsTheLoadedSheet)
+TEST_F(ChiSquareFile, AComputeFailureAtTheEndKeepsTheLoadedSheet)
 {
     EXPECT_EQ(load(fixture("three_rhymes_fail.ks3")), "Invalid floating point operation");
     EXPECT_EQ(doc.nYun, 3);
@@ -273,7 +253,7 @@ std::string manyRhymes(int names, bool withEmptyLine)
 }
 
 // A load that fails on the file itself leaves the document exactly as it was.
-TEST_F(Ks3File, AFileThatCannotBeTakenChangesNothing)
+TEST_F(ChiSquareFile, AFileThatCannotBeTakenChangesNothing)
 {
     writeBytes(path("too_many.ks3"), manyRhymes(chisquare::Document::kMaxRhymes + 1, false));
     const std::pair<std::string, std::string> cases[] = {
@@ -304,7 +284,7 @@ TEST_F(Ks3File, AFileThatCannotBeTakenChangesNothing)
     }
 }
 
-TEST_F(Ks3File, TheLimitCountsOnlyTheRhymesAFileAdds)
+TEST_F(ChiSquareFile, TheLimitCountsOnlyTheRhymesAFileAdds)
 {
     // 2000 names and one empty line: 2000 rhymes, still within the limit.
     writeBytes(path("limit.ks3"), manyRhymes(chisquare::Document::kMaxRhymes, true));
@@ -313,7 +293,7 @@ TEST_F(Ks3File, TheLimitCountsOnlyTheRhymesAFileAdds)
     EXPECT_EQ(doc.sGrid.cell(0, 2000), "r2000");
 }
 
-TEST_F(Ks3File, SaveAndLoadGiveBackNamesCountsAndFigures)
+TEST_F(ChiSquareFile, SaveAndLoadGiveBackNamesCountsAndFigures)
 {
     addNames({"东", "𠀀", "a b"});
     setCounts({"12对", "0", "3", "1", "2", "7"});
@@ -324,8 +304,6 @@ TEST_F(Ks3File, SaveAndLoadGiveBackNamesCountsAndFigures)
     doc.save(dialogs);
 
     chisquare::Document other;
-    common::HeadlessEditBox& otherEdit = other.headless.eYun;
-    common::HeadlessDeleteButton& otherButton = other.headless.bDelete;
     dialogs.openPath = path("round.ks3");
     other.load(dialogs);
     EXPECT_EQ(other.nYun, 3);

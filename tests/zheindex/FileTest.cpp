@@ -1,50 +1,33 @@
 // The .ks2 file: saving, loading through real files in a temporary folder, and the
 // guarantees of a failed load.
-#include "ZheFixture.h"
+#include "DocumentFixture.h"
 
 #include "common/Failure.h"
-#include "common/Gb18030.h"
+#include "support/Bytes.h"
+#include "support/TempFolder.h"
 #include "support/TestControls.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using testsupport::readBytes;
 
-// The worked example as the file holds it, names in GBK.
-const std::string kExampleBytes =
+// The 甲乙丙 sheet as its file holds it, names in GBK.
+const std::string kJiaYiBingBytes =
     "3\r\n300\r\n\xBC\xD7\r\n\xD2\xD2\r\n\xB1\xFB\r\n30\r\n0\r\n25\r\n18\r\n3\r\n22\r\n";
 
-class Ks2FileTest : public ZheTest {
+class ZheIndexFile : public ZheIndexDocument {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zheindex-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string pathOf(const std::string& name) const { return (folder / name).string(); }
+    std::string pathOf(const std::string& name) const { return folder.file(name); }
 
     // Writes a file as the tools do: the text encoded as GB18030.
     std::string write(const std::string& name, const std::string& text) const
     {
         const std::string path = pathOf(name);
-        std::ofstream(path, std::ios::binary) << common::utf8ToGb18030(text);
+        testsupport::writeGb18030(path, text);
         return path;
-    }
-
-    static std::string bytesOf(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     void saveAs(const std::string& path)
@@ -69,22 +52,22 @@ protected:
         return "no failure";
     }
 
-    fs::path folder;
+    testsupport::TempFolder folder;
     testsupport::ScriptedFileChooser dialogs;
 };
 
-TEST_F(Ks2FileTest, WorkedExampleIsSavedByteForByte)
+TEST_F(ZheIndexFile, TheJiaYiBingSheetIsSavedByteForByte)
 {
-    buildExample();
+    buildJiaYiBing();
     doc.compute();
-    const std::string path = pathOf("example.ks2");
+    const std::string path = pathOf("jiayibing.ks2");
     saveAs(path);
     EXPECT_EQ(dialogs.lastProposed, "甲乙丙.ks2");
     EXPECT_EQ(doc.saveFileName, path);
-    EXPECT_EQ(bytesOf(path), kExampleBytes);
+    EXPECT_EQ(readBytes(path), kJiaYiBingBytes);
 }
 
-TEST_F(Ks2FileTest, SaveWritesTheCounterAndTheCountsAsTheyStand)
+TEST_F(ZheIndexFile, SaveWritesTheCounterAndTheCountsAsTheyStand)
 {
     addNames({"甲", "乙"});
     enterTotal("300");
@@ -92,19 +75,19 @@ TEST_F(Ks2FileTest, SaveWritesTheCounterAndTheCountsAsTheyStand)
     setCounts({"1,2", "", "x"});
     const std::string path = pathOf("raw.ks2");
     saveAs(path);
-    EXPECT_EQ(bytesOf(path), "2\r\n300\r\n\xBC\xD7\r\n\xD2\xD2\r\n1,2\r\n\r\nx\r\n");
+    EXPECT_EQ(readBytes(path), "2\r\n300\r\n\xBC\xD7\r\n\xD2\xD2\r\n1,2\r\n\r\nx\r\n");
 }
 
-TEST_F(Ks2FileTest, SaveWithoutZheWritesTwoLines)
+TEST_F(ZheIndexFile, SaveWithoutZheWritesTwoLines)
 {
     enterTotal("42");
     const std::string path = pathOf("empty.ks2");
     saveAs(path);
     EXPECT_EQ(dialogs.lastProposed, ".ks2");
-    EXPECT_EQ(bytesOf(path), "0\r\n42\r\n");
+    EXPECT_EQ(readBytes(path), "0\r\n42\r\n");
 }
 
-TEST_F(Ks2FileTest, CancelledSaveKeepsTheProposedNameForLaterSaves)
+TEST_F(ZheIndexFile, CancelledSaveKeepsTheProposedNameForLaterSaves)
 {
     addNames({"甲", "乙"});
     doc.save(dialogs); // savePath unset: the user cancels
@@ -120,7 +103,7 @@ TEST_F(Ks2FileTest, CancelledSaveKeepsTheProposedNameForLaterSaves)
     EXPECT_EQ(dialogs.lastProposed, "丁.ks2");
 }
 
-TEST_F(Ks2FileTest, FailedSaveKeepsTheChosenName)
+TEST_F(ZheIndexFile, FailedSaveKeepsTheChosenName)
 {
     addNames({"甲"});
     const std::string path = pathOf("missing-folder/甲.ks2");
@@ -128,13 +111,13 @@ TEST_F(Ks2FileTest, FailedSaveKeepsTheChosenName)
     EXPECT_EQ(doc.saveFileName, path);
 }
 
-TEST_F(Ks2FileTest, WorkedExampleLoadsAndComputes)
+TEST_F(ZheIndexFile, TheJiaYiBingFileLoadsAndComputes)
 {
-    const std::string path = std::string(KES_FIXTURES) + "/ks2/example.ks2";
-    ASSERT_EQ(bytesOf(path), kExampleBytes);
+    const std::string path = std::string(KES_FIXTURES) + "/ks2/jiayibing.ks2";
+    ASSERT_EQ(readBytes(path), kJiaYiBingBytes);
     eYun.setText("typed");
     loadFrom(path);
-    EXPECT_EQ(rows(), kExampleComputed);
+    EXPECT_EQ(rows(), kJiaYiBingComputed);
     EXPECT_EQ(doc.nZhe, 3);
     EXPECT_EQ(doc.nZzs, 300);
     EXPECT_EQ(doc.saveFileName, path);
@@ -150,7 +133,7 @@ struct LoadCase {
     int nZzs;
 };
 
-TEST_F(Ks2FileTest, LoadEdgeCases)
+TEST_F(ZheIndexFile, LoadEdgeCases)
 {
     const LoadCase cases[] = {
         {"line 1 zero: only line 2 is read", "0\r\n300\r\n甲\r\n5\r\n", {"|300|", "||"}, 0, 300},
@@ -175,7 +158,7 @@ TEST_F(Ks2FileTest, LoadEdgeCases)
     }
 }
 
-TEST_F(Ks2FileTest, EditBoxIsEmptiedOnlyWhenANameLineWasRead)
+TEST_F(ZheIndexFile, EditBoxIsEmptiedOnlyWhenANameLineWasRead)
 {
     eYun.setText("typed");
     loadFrom(write("none.ks2", "0\r\n1\r\n"));
@@ -186,13 +169,13 @@ TEST_F(Ks2FileTest, EditBoxIsEmptiedOnlyWhenANameLineWasRead)
     EXPECT_EQ(eYun.focusCount, 1);
 }
 
-TEST_F(Ks2FileTest, TotalLineWithABlankIsSavedAsItsValue)
+TEST_F(ZheIndexFile, TotalLineWithABlankIsSavedAsItsValue)
 {
     loadFrom(write("blank.ks2", "1\r\n 300\r\n甲\r\n4\r\n"));
     doc.saveFileName.clear();
     const std::string path = pathOf("again.ks2");
     saveAs(path);
-    EXPECT_EQ(bytesOf(path), "1\r\n300\r\n\xBC\xD7\r\n4\r\n");
+    EXPECT_EQ(readBytes(path), "1\r\n300\r\n\xBC\xD7\r\n4\r\n");
 }
 
 struct FailedLoad {
@@ -201,7 +184,7 @@ struct FailedLoad {
     std::string message;
 };
 
-TEST_F(Ks2FileTest, FailedLoadChangesNothing)
+TEST_F(ZheIndexFile, FailedLoadChangesNothing)
 {
     std::string tooMany = "2001\r\n0\r\n";
     for (int i = 0; i < 2001; ++i)
@@ -216,7 +199,7 @@ TEST_F(Ks2FileTest, FailedLoadChangesNothing)
         {"LF line ends make line 1 the whole text", "1\n300\n甲\n4\n", "'1\n300\n甲\n4\n' is not a valid integer value"},
         {"too many zhe", tooMany, "文件中的辙超过 2000 个，无法载入"},
     };
-    buildExample();
+    buildJiaYiBing();
     doc.compute();
     doc.saveFileName = "old.ks2";
     eYun.setText("typed");
@@ -224,7 +207,7 @@ TEST_F(Ks2FileTest, FailedLoadChangesNothing)
         SCOPED_TRACE(c.what);
         const std::string path = c.bytes.empty() ? pathOf("absent.ks2") : write("bad.ks2", c.bytes);
         EXPECT_EQ(loadFailure(path), c.message);
-        EXPECT_EQ(rows(), kExampleComputed);
+        EXPECT_EQ(rows(), kJiaYiBingComputed);
         EXPECT_EQ(doc.nZhe, 3);
         EXPECT_EQ(doc.nZzs, 300);
         EXPECT_EQ(doc.saveFileName, "old.ks2");
@@ -232,7 +215,7 @@ TEST_F(Ks2FileTest, FailedLoadChangesNothing)
     }
 }
 
-TEST_F(Ks2FileTest, LimitCountsOnlyTheNamesThatAddAZhe)
+TEST_F(ZheIndexFile, LimitCountsOnlyTheNamesThatAddAZhe)
 {
     // 2000 names and an empty line: every one of the 2000 zhe is taken.
     std::string file = "2001\r\n0\r\n\r\n";
@@ -244,18 +227,18 @@ TEST_F(Ks2FileTest, LimitCountsOnlyTheNamesThatAddAZhe)
     EXPECT_EQ(doc.sGrid.cell(1, 2000), "0");
 }
 
-TEST_F(Ks2FileTest, CancelledLoadDoesNothing)
+TEST_F(ZheIndexFile, CancelledLoadDoesNothing)
 {
-    buildExample();
+    buildJiaYiBing();
     doc.saveFileName = "old.ks2";
     doc.load(dialogs);
     EXPECT_EQ(doc.nZhe, 3);
     EXPECT_EQ(doc.saveFileName, "old.ks2");
 }
 
-TEST_F(Ks2FileTest, ComputeFailureAtTheEndKeepsTheLoadedSheet)
+TEST_F(ZheIndexFile, ComputeFailureAtTheEndKeepsTheLoadedSheet)
 {
-    buildExample();
+    buildJiaYiBing();
     const std::string path = write("big.ks2", "2\r\n10\r\n甲\r\n乙\r\n1\r\n2\r\n99999999999\r\n");
     EXPECT_EQ(loadFailure(path), "'99999999999' is not a valid integer value");
     EXPECT_EQ(rows(), (Rows{"|10|甲|乙", "甲|4|1|", "乙||2|99999999999"}));
@@ -264,7 +247,7 @@ TEST_F(Ks2FileTest, ComputeFailureAtTheEndKeepsTheLoadedSheet)
     EXPECT_EQ(doc.saveFileName, path);
 }
 
-TEST_F(Ks2FileTest, RoundTripKeepsNamesOutsideGbk)
+TEST_F(ZheIndexFile, RoundTripKeepsNamesOutsideGbk)
 {
     addNames({"𠀀", "甲", "a b"});
     enterTotal("1000");
@@ -274,7 +257,7 @@ TEST_F(Ks2FileTest, RoundTripKeepsNamesOutsideGbk)
     const std::string path = pathOf("round.ks2");
     saveAs(path);
     // 𠀀 has no GBK code: GB18030 gives it four bytes.
-    EXPECT_NE(bytesOf(path).find("\r\n\x95\x32\x82\x36\r\n"), std::string::npos);
+    EXPECT_NE(readBytes(path).find("\r\n\x95\x32\x82\x36\r\n"), std::string::npos);
 
     doc.newDocument();
     loadFrom(path);

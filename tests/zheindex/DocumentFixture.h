@@ -13,7 +13,7 @@
 // A sheet's rows, each its cells joined by "|".
 using Rows = std::vector<std::string>;
 
-class ZheTest : public ::testing::Test {
+class ZheIndexDocument : public ::testing::Test {
 protected:
     void addNames(std::initializer_list<const char*> names)
     {
@@ -38,8 +38,8 @@ protected:
         doc.enterTotal();
     }
 
-    // The worked example: 甲, 乙, 丙 with total character count 300.
-    void buildExample()
+    // The 甲乙丙 sheet: 甲, 乙, 丙 with total character count 300 and six counts.
+    void buildJiaYiBing()
     {
         addNames({"甲", "乙", "丙"});
         enterTotal("300");
@@ -64,8 +64,8 @@ protected:
     common::HeadlessDeleteButton& bDelete = doc.headless.bDelete;
 };
 
-// The worked example after its computation.
-inline const Rows kExampleComputed = {
+// The 甲乙丙 sheet after its computation.
+inline const Rows kJiaYiBingComputed = {
     "|300|甲|乙|丙",
     "甲|78|30|0|1.1",
     "乙|53|0|25|0.3",
