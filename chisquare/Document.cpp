@@ -18,17 +18,22 @@ void Document::newDocument()
     kTriangle.clearToSmallest(sGrid);
     nYun = 0;
     saveFileName.clear();
+    showCurrentRow();
 }
 
 void Document::addRhyme()
 {
     kTriangle.addCategory(sGrid, nYun, editBox());
+    showCurrentRow();
 }
 
 void Document::deleteRhyme()
 {
     // The last rhyme leaves an empty 2 x 2 sheet behind.
+    const std::int32_t before = nYun;
     kTriangle.deleteCategory(sGrid, nYun);
+    if (nYun != before)
+        showCurrentRow();
 }
 
 void Document::compute()
@@ -53,6 +58,7 @@ void Document::rebuild(FileContents contents)
     // The sheet is rebuilt the way the user builds it: name into the edit box, add.
     common::addNameLines(contents.names, editBox(), [this] { addRhyme(); });
     kTriangle.readCounts(sGrid, nYun, *contents.counts);
+    showCurrentRow();
 }
 
 // Names centred, figures (upper triangle) right-aligned on light cyan, counts

@@ -30,6 +30,7 @@ void Document::newDocument()
     sg.setCell(0, 1, "合计");
     nGroup = 0;
     saveFileName.clear();
+    showCurrentRow();
 }
 
 void Document::addInGroupRhyme()
@@ -61,6 +62,7 @@ void Document::addInGroupRhyme()
     }
     editBox().setText("");
     editBox().setFocus();
+    showCurrentRow();
 }
 
 void Document::addOutOfGroupRhyme()
@@ -76,6 +78,7 @@ void Document::addOutOfGroupRhyme()
     sGrid.setCell(0, nBzy + nFbzy, name);
     editBox().setText("");
     editBox().setFocus();
+    showCurrentRow();
 }
 
 void Document::deleteRhyme()
@@ -102,6 +105,7 @@ void Document::deleteRhyme()
     // names already in place for the caption.
     sGrid.setRowCount(std::max(2, nBzy + nFbzy + 1));
     sGrid.setColCount(std::max(3, nBzy + 2));
+    showCurrentRow();
 }
 
 // sGrid: names centred; the indexes above the diagonal right-aligned on light cyan;

@@ -20,12 +20,14 @@ void Document::newDocument()
     nZhe = 0;
     nZzs = 0;
     saveFileName.clear();
+    showCurrentRow();
 }
 
 void Document::addZhe()
 {
     // Digits are names too: the total count comes in through enterTotal only.
     kTriangle.addCategory(sGrid, nZhe, editBox());
+    showCurrentRow();
 }
 
 void Document::deleteZhe()
@@ -33,7 +35,10 @@ void Document::deleteZhe()
     // The last zhe leaves an empty 3 x 2 sheet behind, with [1, 0] and nZzs kept.
     // Nothing is recomputed: the totals keep a removed zhe's counts until the next
     // "计算".
+    const std::int32_t before = nZhe;
     kTriangle.deleteCategory(sGrid, nZhe);
+    if (nZhe != before)
+        showCurrentRow();
 }
 
 void Document::enterTotal()
@@ -70,6 +75,7 @@ void Document::rebuild(FileContents contents)
     common::addNameLines(contents.names, editBox(), [this] { addZhe(); });
     // Only the zhe actually added get count lines; lines past them are not read.
     kTriangle.readCounts(sGrid, nZhe, *contents.counts);
+    showCurrentRow();
 }
 
 // Names (column 0 with the corner, and row 0 from column 2) centred; the upper

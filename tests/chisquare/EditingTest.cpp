@@ -97,7 +97,9 @@ TEST_F(ChiSquareEditing, DeletingTheLastRhymeInItsRowMovesUpAndNamesThePreviousO
     EXPECT_TRUE(bDelete.enabled);
 }
 
-TEST_F(ChiSquareEditing, WhenTheCurrentCellStaysTheCaptionStillNamesTheDeletedRhyme)
+// The current cell stays, and the caption names the rhyme that moved into its row:
+// the one the next click deletes.
+TEST_F(ChiSquareEditing, WhenTheCurrentCellStaysTheCaptionNamesTheRhymeNowInItsRow)
 {
     addNames({"东", "冬", "钟"});
     doc.sGrid.selectCell(2, 1);
@@ -105,7 +107,7 @@ TEST_F(ChiSquareEditing, WhenTheCurrentCellStaysTheCaptionStillNamesTheDeletedRh
     doc.deleteRhyme();
     EXPECT_EQ(doc.sGrid.col(), 2);
     EXPECT_EQ(doc.sGrid.row(), 1);
-    EXPECT_EQ(bDelete.caption, "删除\"东\"");
+    EXPECT_EQ(bDelete.caption, "删除\"冬\"");
     EXPECT_EQ(names(), "冬|钟|");
     doc.deleteRhyme(); // deletes 冬, now in row 1
     EXPECT_EQ(names(), "钟|");
@@ -137,7 +139,7 @@ TEST_F(ChiSquareEditing, DeletingTheOnlyRhymeLeavesTheEmptySheet)
         EXPECT_EQ(doc.sGrid.cell(c, r), "") << c << "," << r;
     EXPECT_EQ(doc.sGrid.col(), 1);
     EXPECT_EQ(doc.sGrid.row(), 1);
-    EXPECT_EQ(bDelete.caption, "删除\"东\"");
+    EXPECT_EQ(bDelete.caption, "删除\"\"");
 
     doc.deleteRhyme();
     EXPECT_EQ(doc.nYun, 0);

@@ -319,3 +319,20 @@ TEST_F(ChiSquareFile, SaveAndLoadGiveBackNamesCountsAndFigures)
 }
 
 } // namespace
+
+namespace {
+
+// A load first shrinks the sheet, which moves the current cell onto an emptied row;
+// the caption then names the rhyme the file put into that row.
+TEST_F(ChiSquareFile, AfterALoadTheCaptionNamesTheLoadedRhymeOfTheCurrentRow)
+{
+    addNames({"甲", "乙", "丙"});
+    doc.sGrid.selectCell(2, 2);
+    ASSERT_EQ(bDelete.caption, "删除\"乙\"");
+    testsupport::writeGb18030(path("two.ks3"), "2\r\n东\r\n冬\r\n1\r\n2\r\n3\r\n");
+    ASSERT_EQ(load(path("two.ks3")), "");
+    EXPECT_EQ(doc.sGrid.row(), 1);
+    EXPECT_EQ(bDelete.caption, "删除\"东\"");
+}
+
+} // namespace

@@ -139,8 +139,8 @@ TEST(RhymeIndexSheets, DeletingAnInGroupRhymeMovesEveryCellOfBothSheets)
     EXPECT_EQ(cells(d.sg), (Rows{{"", "东,东", "钟,东", "钟,钟"},
                                  {"1", "g1", "g4", "g6"},
                                  {"合计", "s1", "s4", "s6"}}));
-    // The current cell stayed put, so the caption still names the deleted rhyme.
-    EXPECT_EQ(doc.bDelete.caption, "删除\"冬\"");
+    // The current cell stayed put; the caption names 钟, now in its row.
+    EXPECT_EQ(doc.bDelete.caption, "删除\"钟\"");
     EXPECT_EQ(d.sGrid.row(), 2);
 }
 
@@ -222,3 +222,21 @@ TEST(RhymeIndexSheets, DeleteOnASheetWithoutRhymesDoesNothing)
     EXPECT_EQ(doc.d.nBzy, 0);
     EXPECT_EQ(doc.d.nFbzy, 0);
 }
+
+namespace {
+
+// An in-group rhyme added later goes above the out-of-group rows and pushes them
+// down: the caption follows the row, which now holds the new rhyme.
+TEST(RhymeIndexSheets, AddingAnInGroupRhymeRenamesTheCaptionOfTheRowItTakes)
+{
+    rhymetest::Doc doc;
+    doc.bzy({"东"}).fbzy({"阳"});
+    doc.d.sGrid.selectCell(2, 2);
+    ASSERT_EQ(doc.bDelete.caption, "删除\"阳\"");
+    doc.bzy({"冬"});
+    EXPECT_EQ(doc.d.sGrid.row(), 2);
+    EXPECT_EQ(doc.d.sGrid.cell(0, 2), "冬");
+    EXPECT_EQ(doc.bDelete.caption, "删除\"冬\"");
+}
+
+} // namespace

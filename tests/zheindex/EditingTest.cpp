@@ -73,8 +73,9 @@ TEST_F(ZheIndexEditing, DeleteInTheMiddleMovesNamesCountsTotalsAndIndexes)
     EXPECT_EQ(rows(), (Rows{"|300|甲|丙", "甲|78|30|1.1", "丙|65|18|22"}));
     EXPECT_EQ(doc.nZhe, 2);
     EXPECT_EQ(doc.nZzs, 300);
-    // The current cell did not move, so the caption still names the removed zhe.
-    EXPECT_EQ(bDelete.caption, "删除\"乙\"");
+    // The current cell did not move; the caption names 丙, now in its row, which the
+    // next click deletes.
+    EXPECT_EQ(bDelete.caption, "删除\"丙\"");
     doc.deleteZhe();
     EXPECT_EQ(rows(), (Rows{"|300|甲", "甲|78|30"}));
 }
@@ -126,7 +127,8 @@ TEST_F(ZheIndexEditing, DeleteOfTheOnlyZheLeavesTheEmptySheetWithTheTotalCount)
     EXPECT_EQ(doc.sGrid.row(), 1);
     EXPECT_EQ(doc.sGrid.fixedCols(), 2);
     EXPECT_EQ(doc.sGrid.fixedRows(), 1);
-    EXPECT_EQ(bDelete.caption, "删除\"甲\"");
+    // No zhe is left in the row: the caption names its empty name.
+    EXPECT_EQ(bDelete.caption, "删除\"\"");
 
     doc.deleteZhe();
     EXPECT_EQ(rows(), (Rows{"|300|", "||"}));
