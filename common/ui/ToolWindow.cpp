@@ -16,6 +16,8 @@ ToolWindow::ToolWindow(const QString& title, QSize size, const QFont& font, Fail
 {
     setWindowTitle(title);
     resize(size);
+    // Smaller than designed, the buttons would overlap and the grid cover some.
+    setMinimumSize(size);
     centreOnScreen(this);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
