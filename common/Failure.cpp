@@ -1,5 +1,6 @@
 #include "common/Failure.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace common {
@@ -7,8 +8,22 @@ namespace common {
 std::string messageBoxText(std::string_view message)
 {
     constexpr std::size_t kLongest = 1000;
-    std::string text(message.substr(0, kLongest));
-    if (message.size() > kLongest) {
+    // A box of more lines than these would reach past the screen (a file with LF
+    // line ends puts all its lines into a line-1 message).
+    constexpr int kMostLines = 10;
+    std::size_t end = std::min(message.size(), kLongest);
+    int lines = 1;
+    for (std::size_t i = 0; i < end; ++i) {
+        const bool lineEnd = message[i] == '\n' || (message[i] == '\r' && (i + 1 == message.size() || message[i + 1] != '\n'));
+        if (lineEnd && ++lines > kMostLines) {
+            end = i;
+            break;
+        }
+    }
+    std::string text(message.substr(0, end));
+    if (end < message.size() && end < kLongest) {
+        text += "…";
+    } else if (message.size() > kLongest) {
         // Back to the first byte of a UTF-8 character.
         while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
             text.pop_back();

@@ -27,7 +27,8 @@ inline constexpr const char* kIntOverflow = "Integer overflow";
 // The text of the failure message box: the message with a full stop added when its
 // last character sorts after "." (so "Disk full" gains one). A message longer than a
 // box can show (a whole line of a broken file quoted in it) is cut, with "…", at a
-// character boundary, before the full stop rule.
+// character boundary, before the full stop rule; so is one of more than ten lines,
+// at the end of its tenth.
 std::string messageBoxText(std::string_view message);
 
 // The application's title from the program file's path: the name without its

@@ -52,3 +52,20 @@ TEST(Failure, AMessageTooLongForABoxIsCutAtACharacter)
     const std::string cut = messageBoxText(chinese);
     EXPECT_EQ(cut, std::string(chinese, 0, 999) + "….");
 }
+
+// A file with LF line ends read by a tool whose lines end at CR puts the whole file
+// into one message: the box shows its first ten lines and no more.
+TEST(Failure, AMessageOfManyLinesIsCutAfterItsTenthLine)
+{
+    std::string lines;
+    for (int i = 1; i <= 30; ++i)
+        lines += std::to_string(i) + "\n";
+    EXPECT_EQ(messageBoxText("'" + lines + "' is not a valid integer value"),
+              "'1\n2\n3\n4\n5\n6\n7\n8\n9\n10….");
+    // CR LF counts once, a lone CR as a line end of its own; ten lines stay whole.
+    EXPECT_EQ(messageBoxText("a\r\nb\rc"), "a\r\nb\rc.");
+    std::string ten;
+    for (int i = 0; i < 10; ++i)
+        ten += i ? "\nx" : "x";
+    EXPECT_EQ(messageBoxText(ten), ten + ".");
+}
