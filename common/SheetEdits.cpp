@@ -115,6 +115,12 @@ bool EditHistory::redo(Sheet& sheet)
     return true;
 }
 
+void EditHistory::carryOver(unsigned long long version, const Sheet& sheet)
+{
+    if (version_ == version)
+        version_ = sheet.contentVersion();
+}
+
 void EditHistory::clear()
 {
     done_.clear();

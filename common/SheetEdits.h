@@ -55,6 +55,9 @@ public:
     bool undo(Sheet& sheet);
     bool redo(Sheet& sheet);
     void clear();
+    // The sheet changed since `version` but came back to the same content (a typed
+    // text given up): the history goes on as if nothing had happened.
+    void carryOver(unsigned long long version, const Sheet& sheet);
     std::size_t undoCount() const { return done_.size(); }
     std::size_t redoCount() const { return undone_.size(); }
 

@@ -545,7 +545,10 @@ void StringGrid::closeEditor()
         if (sheet_->contentVersion() != editOwnVersion_) {
             // A command changed the sheet while the cell was being edited.
             history_.clear();
-        } else if (sheet_->cell(cell.x(), cell.y()) != editStartText_) {
+        } else if (sheet_->cell(cell.x(), cell.y()) == editStartText_) {
+            // Typed and typed back: nothing to undo, and nothing lost either.
+            history_.carryOver(editStartVersion_, *sheet_);
+        } else {
             common::EditStep step;
             step.cells.push_back(
                 common::CellEdit{cell.x(), cell.y(), editStartText_, sheet_->cell(cell.x(), cell.y())});
@@ -557,6 +560,22 @@ void StringGrid::closeEditor()
         setFocus(Qt::OtherFocusReason);
     editor_->hide();
     viewport()->update();
+}
+
+void StringGrid::cancelEditor()
+{
+    if (!editCell_ || !sheet_)
+        return;
+    const QPoint cell = *editCell_;
+    if (sheet_->contentVersion() == editOwnVersion_ && sheet_->cell(cell.x(), cell.y()) != editStartText_) {
+        writing_ = true;
+        sheet_->setCell(cell.x(), cell.y(), editStartText_);
+        writing_ = false;
+        // The cell is as it was: the history goes on from here.
+        history_.carryOver(editStartVersion_, *sheet_);
+        editOwnVersion_ = sheet_->contentVersion();
+    }
+    closeEditor();
 }
 
 void StringGrid::editorEdited(const QString& text)

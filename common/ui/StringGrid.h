@@ -101,6 +101,8 @@ public:
     // Opens the editor on the current cell with the cell's text; closes it.
     void openEditor();
     void closeEditor();
+    // Closes the editor and puts back the text the cell had when it opened.
+    void cancelEditor();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,15 +11,20 @@ namespace kesui {
 
 namespace {
 
-bool insideGrid(QWidget* widget)
+StringGrid* gridOf(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<StringGrid*>(w))
-            return true;
+        if (auto* grid = qobject_cast<StringGrid*>(w))
+            return grid;
         if (w->isWindow())
             break;
     }
-    return false;
+    return nullptr;
+}
+
+bool insideGrid(QWidget* widget)
+{
+    return gridOf(widget) != nullptr;
 }
 
 } // namespace
@@ -92,6 +97,12 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     if (key->key() == Qt::Key_Escape) {
+        // The spreadsheet habit: the first Esc gives up the cell being edited, the
+        // next one is the window's.
+        if (StringGrid* grid = gridOf(widget); grid && grid->isEditing()) {
+            grid->cancelEditor();
+            return true;
+        }
         if (QPushButton* cancel = cancelButton()) {
             cancel->click();
             return true;

@@ -102,11 +102,18 @@ TEST_F(ChiSquareWindow, EnterOrSpaceAtStartClicksExitAndEndsTheTool)
     }
 }
 
-TEST_F(ChiSquareWindow, EscWhileEditingACellEndsTheTool)
+// As in a spreadsheet, Esc first gives up the cell being edited: its text comes
+// back. The next Esc is the window's and ends the tool.
+TEST_F(ChiSquareWindow, EscWhileEditingPutsTheCellBackAndTheNextEndsTheTool)
 {
+    form->document().sGrid.setCell(1, 1, "12");
     clickCell(1, 1);
     QTest::keyClick(form->sGrid, Qt::Key_5);
     ASSERT_TRUE(form->sGrid->isEditing());
+    ASSERT_EQ(form->document().sGrid.cell(1, 1), "5");
+    EXPECT_FALSE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
+    EXPECT_FALSE(form->sGrid->isEditing());
+    EXPECT_EQ(form->document().sGrid.cell(1, 1), "12");
     EXPECT_TRUE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
 }
 

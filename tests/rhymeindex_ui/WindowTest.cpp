@@ -340,12 +340,15 @@ TEST_F(RhymeIndexWindow, EscEndsTheToolFromEveryPage)
     const Case cases[] = {
         {"page 整体数据", [] {}},
         {"page 分组数据", [this] { clickTab(1); }},
-        {"page 分组数据, a cell being edited",
+        {"page 分组数据, a cell edited and given up with a first Esc",
          [this] {
              clickTab(1);
              clickCell(*form->sg, 0, 1);
              QTest::keyClick(form->sg, Qt::Key_5);
              ASSERT_TRUE(form->sg->isEditing());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+             EXPECT_FALSE(form->sg->isEditing());
+             EXPECT_EQ(groups().cell(0, 1), "合计");
          }},
         {"page T检验, the list", [this] {
              clickTab(2);

@@ -206,6 +206,22 @@ TEST_F(GridClipboard, UndoAndRedoTypingPastingAndClearing)
     EXPECT_EQ(sheet.cell(3, 2), "y");
 }
 
+// Giving up an edit (the window's first Esc) puts the text back and keeps the history.
+TEST_F(GridClipboard, AGivenUpEditRestoresTheCellAndKeepsTheHistory)
+{
+    sheet.selectCell(1, 1);
+    wintest::typeKeys("15");
+    key(Qt::Key_Return);
+    sheet.selectCell(2, 2);
+    wintest::typeKeys("9");
+    ASSERT_EQ(sheet.cell(2, 2), "9");
+    grid->cancelEditor();
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(sheet.cell(2, 2), "c2r2");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(sheet.cell(1, 1), "c1r1");
+}
+
 // A command that changes the sheet (计算 writes its figures) starts a fresh history.
 TEST_F(GridClipboard, ACommandStartsAFreshHistory)
 {

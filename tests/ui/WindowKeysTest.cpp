@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, WindowKeyButtons,
     ::testing::Values(KeyCase{"EscInEdit", Focus::Edit, Qt::Key_Escape, {}, Clicked::Cancel},
                       KeyCase{"EscInGrid", Focus::Grid, Qt::Key_Escape, {}, Clicked::Cancel},
-                      KeyCase{"EscInCellEditor", Focus::GridEditor, Qt::Key_Escape, {}, Clicked::Cancel},
+                      KeyCase{"EscInCellEditor", Focus::GridEditor, Qt::Key_Escape, {}, Clicked::None},
                       KeyCase{"EscOnDefault", Focus::Default, Qt::Key_Escape, {}, Clicked::Cancel},
                       KeyCase{"ShiftEsc", Focus::Edit, Qt::Key_Escape, Qt::ShiftModifier, Clicked::None},
                       KeyCase{"CtrlEsc", Focus::Edit, Qt::Key_Escape, Qt::ControlModifier, Clicked::None},

@@ -219,10 +219,13 @@ TEST_F(ZheIndexWindow, EscEndsTheToolFromAnyControl)
             << w->metaObject()->className() << " " << w->property("text").toString().toStdString();
     }
 
-    // While a cell is being edited the key goes to the editor, and still ends the tool.
+    // While a cell is being edited the first Esc gives up the edit, the next ends
+    // the tool.
     clickCell(2, 1);
     QTest::keyClick(form->sGrid, Qt::Key_5);
     ASSERT_TRUE(form->sGrid->isEditing());
+    EXPECT_FALSE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
+    EXPECT_EQ(sheet().cell(2, 1), "");
     EXPECT_TRUE(endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
 
     // Without Esc the loop runs on: the check above can fail.
