@@ -58,7 +58,6 @@ void Document::rebuild(FileContents contents)
     // The sheet is rebuilt the way the user builds it: name into the edit box, add.
     common::addNameLines(contents.names, editBox(), [this] { addRhyme(); });
     kTriangle.readCounts(sGrid, nYun, *contents.counts);
-    showCurrentRow();
 }
 
 // Names centred, figures (upper triangle) right-aligned on light cyan, counts

@@ -24,8 +24,6 @@ public:
     // sGrid's select event (the grid's handler sGridSelectCell): the delete button
     // names the row that becomes current. Wired once, when the document is made.
     void selectCell(int col, int row);
-    // The caption the delete button shows for sGrid's current row.
-    std::string deleteCaption() const { return common::deleteCaption(sGrid, sGrid.row()); }
     // Shows sGrid's current row in the delete button again. Every command that
     // changes the names or moves the rows ends with it, so that the button names the
     // row a click would delete even when the current cell itself did not move.

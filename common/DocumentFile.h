@@ -20,6 +20,8 @@ void loadLines(D& doc, LineReader& lines, const std::string& path)
 {
     typename D::FileContents contents = D::readFile(lines);
     doc.rebuild(std::move(contents));
+    // The rows hold other names now, even where the current cell did not move.
+    doc.showCurrentRow();
     doc.saveFileName = path;
     doc.finishLoad();
 }

@@ -59,7 +59,6 @@ public:
     // text given up): the history goes on as if nothing had happened.
     void carryOver(unsigned long long version, const Sheet& sheet);
     std::size_t undoCount() const { return done_.size(); }
-    std::size_t redoCount() const { return undone_.size(); }
 
 private:
     // Drops the history when someone else changed the sheet.

@@ -106,7 +106,6 @@ void Document::rebuild(FileContents contents)
         for (int p = 1; p <= pairs && !values.atEnd(); ++p)
             sg.setCell(p, g, values.next());
     }
-    showCurrentRow();
 }
 
 } // namespace rhymeindex

@@ -75,7 +75,6 @@ void Document::rebuild(FileContents contents)
     common::addNameLines(contents.names, editBox(), [this] { addZhe(); });
     // Only the zhe actually added get count lines; lines past them are not read.
     kTriangle.readCounts(sGrid, nZhe, *contents.counts);
-    showCurrentRow();
 }
 
 // Names (column 0 with the corner, and row 0 from column 2) centred; the upper

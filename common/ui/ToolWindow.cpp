@@ -53,20 +53,15 @@ void ToolWindow::run(const std::function<void()>& command)
     runCommand(*failures_, command);
 }
 
-common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const QString& filter,
-                                             const QString& extension)
+common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const common::ToolInfo& tool)
 {
     if (given)
         return given;
-    ownDialogs_.push_back(std::make_unique<QtFileChooser>(this, filter, extension));
-    return ownDialogs_.back().get();
-}
-
-common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const common::ToolInfo& tool)
-{
     const std::string_view extension = tool.extension.substr(1); // without its dot
-    return fileChooser(given, QString::fromUtf8(tool.filter.data(), static_cast<qsizetype>(tool.filter.size())),
-                       QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size())));
+    ownDialogs_.push_back(std::make_unique<QtFileChooser>(
+        this, QString::fromUtf8(tool.filter.data(), static_cast<qsizetype>(tool.filter.size())),
+        QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()))));
+    return ownDialogs_.back().get();
 }
 
 MessageBoxes& ToolWindow::boxes()

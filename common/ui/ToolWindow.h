@@ -48,10 +48,6 @@ protected:
     // Runs a command at the event boundary: a common::Failure ends it and is shown.
     void run(const std::function<void()>& command);
 
-    // The dialogs handed in, or (for nullptr) a new real open-and-save dialog owned by
-    // the window, with the filter in "description|patterns" form and the default
-    // extension without its dot.
-    common::FileChooser* fileChooser(common::FileChooser* given, const QString& filter, const QString& extension);
     // The real message boxes of this window, made when first asked for.
     MessageBoxes& boxes();
 
@@ -86,7 +82,8 @@ protected:
         document_ = std::move(document);
         return made;
     }
-    // The open and save dialogs of a tool, with its filter and extension.
+    // The dialogs handed in, or (for nullptr) a new real open-and-save dialog owned by
+    // the window, with the tool's filter and extension.
     common::FileChooser* fileChooser(common::FileChooser* given, const common::ToolInfo& tool);
     // The plain message box for the grids' notes (a paste that left cells out), when
     // not the real one; it must outlive the window.
