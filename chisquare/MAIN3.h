@@ -32,9 +32,9 @@ public:
     QPushButton* bDelete = nullptr;
 
     void FormCreate();
-    void bNewClick() { run([this] { document_->newDocument(); }); }
-    void bLoadClick() { run([this] { document_->load(*dialogs_); }); }
-    void bSaveClick() { run([this] { document_->save(*dialogs_); }); }
+    void bNewClick() { renewDocument(); }
+    void bLoadClick() { runReplacing([this] { document_->load(*dialogs_); }); }
+    void bSaveClick() override { run([this] { document_->save(*dialogs_); }); }
     void bAddZheClick() { run([this] { document_->addRhyme(); }); }
     void bDeleteClick() { run([this] { document_->deleteRhyme(); }); }
     void bCalcClick() { run([this] { document_->compute(); }); }

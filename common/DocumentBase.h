@@ -9,6 +9,7 @@
 #include "common/Sheet.h"
 
 #include <string>
+#include <vector>
 
 namespace common {
 
@@ -44,6 +45,9 @@ public:
     std::string saveFileName;
     // How figures are written: the window and the batch command hand in the user's.
     NumberFormat numberFormat;
+    // The contents as the document was last made, renewed, loaded or saved
+    // (UnsavedChanges.h); empty until someone marks it.
+    std::vector<unsigned long long> unchangedStamp;
 
 protected:
     // sGrid's size and header counts as the tool creates it.

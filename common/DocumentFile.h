@@ -4,6 +4,7 @@
 #include "common/SaveName.h"
 #include "common/TextFile.h"
 #include "common/ToolContract.h"
+#include "common/UnsavedChanges.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +24,14 @@ void loadLines(D& doc, LineReader& lines, const std::string& path)
     // The rows hold other names now, even where the current cell did not move.
     doc.showCurrentRow();
     doc.saveFileName = path;
-    doc.finishLoad();
+    // The loaded document is the file's, also when its computation fails.
+    try {
+        doc.finishLoad();
+    } catch (...) {
+        markUnchanged(doc);
+        throw;
+    }
+    markUnchanged(doc);
 }
 
 // Reads the file whole first: a file that cannot be read changes nothing.
@@ -55,8 +63,9 @@ void loadThroughDialog(D& doc, FileChooser& dialogs)
 template <ToolDocument D>
 void saveThroughDialog(D& doc, FileChooser& dialogs)
 {
-    saveThroughDialog(dialogs, doc.saveFileName, doc.sGrid, doc.saveNameCount(), D::kTool.extension,
-                      [&doc] { return doc.fileLines(); });
+    if (saveThroughDialog(dialogs, doc.saveFileName, doc.sGrid, doc.saveNameCount(), D::kTool.extension,
+                          [&doc] { return doc.fileLines(); }))
+        markUnchanged(doc);
 }
 
 // Writes the document's file to `path` without a dialog; the path becomes its file
@@ -66,6 +75,7 @@ void saveFile(D& doc, const std::string& path)
 {
     doc.saveFileName = path;
     writeTextFile(path, doc.fileLines());
+    markUnchanged(doc);
 }
 
 } // namespace common

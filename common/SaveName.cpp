@@ -20,16 +20,17 @@ std::string proposedSaveName(const Sheet& sheet, int first, int last, std::strin
     return name;
 }
 
-void saveThroughDialog(FileChooser& dialogs, std::string& saveFileName, const Sheet& sheet, int nameCount,
+bool saveThroughDialog(FileChooser& dialogs, std::string& saveFileName, const Sheet& sheet, int nameCount,
                        std::string_view extension, const std::function<std::vector<std::string>()>& lines)
 {
     if (saveFileName.empty())
         saveFileName = proposedSaveName(sheet, 1, nameCount, extension);
     const std::optional<std::string> path = dialogs.chooseSaveFile(saveFileName);
     if (!path)
-        return;
+        return false;
     saveFileName = *path;
     writeTextFile(*path, lines());
+    return true;
 }
 
 } // namespace common

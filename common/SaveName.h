@@ -20,8 +20,8 @@ std::string proposedSaveName(const Sheet& sheet, int first, int last, std::strin
 // [0, nameCount]; the name once proposed or chosen stays, even when the names change
 // later. Cancel writes nothing. The lines are made only for a chosen path and
 // written through writeTextFile, which replaces the old file only once the new one
-// is complete. Throws Failure from the writing.
-void saveThroughDialog(FileChooser& dialogs, std::string& saveFileName, const Sheet& sheet, int nameCount,
+// is complete. Returns whether the file was written; throws Failure from the writing.
+bool saveThroughDialog(FileChooser& dialogs, std::string& saveFileName, const Sheet& sheet, int nameCount,
                        std::string_view extension, const std::function<std::vector<std::string>()>& lines);
 
 } // namespace common

@@ -55,9 +55,9 @@ public:
     kesui::AutoSizeLabel* lResult = nullptr;
 
     void FormCreate();
-    void bNewClick() { run([this] { document_->newDocument(); }); }
-    void bLoadClick() { run([this] { document_->load(dialogs_); }); }
-    void bSaveClick() { run([this] { document_->save(dialogs_); }); }
+    void bNewClick() { renewDocument(); }
+    void bLoadClick() { runReplacing([this] { document_->load(dialogs_); }); }
+    void bSaveClick() override { run([this] { document_->save(dialogs_); }); }
     void bAddBzyClick() { run([this] { document_->addInGroupRhyme(); }); }
     void bAddFbzyClick() { run([this] { document_->addOutOfGroupRhyme(); }); }
     void bDeleteClick() { run([this] { document_->deleteRhyme(); }); }

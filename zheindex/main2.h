@@ -33,9 +33,9 @@ public:
     QPushButton* bzzs = nullptr;
 
     void FormCreate();
-    void bNewClick() { run([this] { document_->newDocument(); }); }
-    void bLoadClick() { run([this] { document_->load(*dialogs_); }); }
-    void bSaveClick() { run([this] { document_->save(*dialogs_); }); }
+    void bNewClick() { renewDocument(); }
+    void bLoadClick() { runReplacing([this] { document_->load(*dialogs_); }); }
+    void bSaveClick() override { run([this] { document_->save(*dialogs_); }); }
     void bAddZheClick() { run([this] { document_->addZhe(); }); }
     void bDeleteClick() { run([this] { document_->deleteZhe(); }); }
     void bzzsClick() { run([this] { document_->enterTotal(); }); }

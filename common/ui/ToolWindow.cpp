@@ -3,6 +3,7 @@
 #include "common/ui/Application.h"
 #include "common/ui/FileDialogs.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,8 +45,50 @@ ToolWindow::~ToolWindow()
 
 void ToolWindow::bExitClick()
 {
+    if (!settleChanges())
+        return;
     emit exitRequested();
     QCoreApplication::exit(0);
+}
+
+bool ToolWindow::settleChanges()
+{
+    if (!documentChanged())
+        return true;
+    if (!question_) {
+        ownQuestion_ = std::make_unique<SaveQuestionBox>(this);
+        question_ = ownQuestion_.get();
+    }
+    switch (question_->askToSave()) {
+    case SaveAnswer::DontSave:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    // A cancelled dialog or a failed save leaves the document changed.
+    bSaveClick();
+    return !documentChanged();
+}
+
+void ToolWindow::runReplacing(const std::function<void()>& command)
+{
+    if (settleChanges())
+        run(command);
+}
+
+void ToolWindow::renewDocument()
+{
+    runReplacing(renew_);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    if (settleChanges())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void ToolWindow::run(const std::function<void()>& command)

@@ -8,9 +8,11 @@
 // A tool's TForm1 derives from it and keeps only its own: its controls, their places,
 // anchors and tab order, and one handler a command.
 #include "common/ToolContract.h"
+#include "common/UnsavedChanges.h"
 #include "common/ui/Anchors.h"
 #include "common/ui/Controls.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/SaveQuestion.h"
 #include "common/ui/StringGrid.h"
 
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class QCloseEvent;
 class QFont;
 class QLineEdit;
 
@@ -31,9 +34,17 @@ class ToolWindow : public QWidget {
 public:
     ~ToolWindow() override;
 
-    // Quit: the event loop stops and the tool ends, without a question and without
-    // saving.
+    // Quit: the event loop stops and the tool ends. A changed document is settled
+    // first (settleChanges); cancelled, the tool goes on.
     void bExitClick();
+    // The tool's "存盘", which the question before quitting, "新建" and "取盘" runs.
+    virtual void bSaveClick() = 0;
+
+    // Whether the document changed since it was made, renewed, loaded or saved.
+    bool documentChanged() const { return documentChanged_ && documentChanged_(); }
+    // The question before a changed document is given up, when not the real box; it
+    // must outlive the window.
+    void setSaveQuestion(SaveQuestion* question) { question_ = question; }
 
 signals:
     // A quit button was clicked: the application has been told to end.
@@ -47,6 +58,17 @@ protected:
 
     // Runs a command at the event boundary: a common::Failure ends it and is shown.
     void run(const std::function<void()>& command);
+    // Before the document is given up: true when it is unchanged, or the user lets
+    // it go (不存盘), or saves it (存盘) and the save writes the file. 取消, a
+    // cancelled save dialog or a failed save answer false.
+    bool settleChanges();
+    // "新建" and "取盘": `command` runs once a changed document is settled.
+    void runReplacing(const std::function<void()>& command);
+    // "新建" of the tool's document, through runReplacing; the new document is
+    // unchanged.
+    void renewDocument();
+    // Closing the window is quitting: a changed document is settled first.
+    void closeEvent(QCloseEvent* event) override;
 
     // The real message boxes of this window, made when first asked for.
     MessageBoxes& boxes();
@@ -78,7 +100,13 @@ protected:
         deleteButton_ = std::make_unique<PushDeleteButton>(deleteButton);
         auto document = std::make_shared<Document>();
         document->attachControls(*editBox_, *deleteButton_);
+        common::markUnchanged(*document);
         Document& made = *document;
+        documentChanged_ = [&made] { return common::hasUnsavedChanges(made); };
+        renew_ = [&made] {
+            made.newDocument();
+            common::markUnchanged(made);
+        };
         document_ = std::move(document);
         return made;
     }
@@ -96,6 +124,10 @@ private:
 
     FailureSink* failures_ = nullptr;
     common::MessageSink* notices_ = nullptr;
+    SaveQuestion* question_ = nullptr;
+    std::unique_ptr<SaveQuestionBox> ownQuestion_;
+    std::function<bool()> documentChanged_;
+    std::function<void()> renew_;
     std::unique_ptr<MessageBoxes> ownBoxes_;
     std::vector<std::unique_ptr<common::FileChooser>> ownDialogs_;
     Anchors anchors_;

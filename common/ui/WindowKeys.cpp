@@ -83,6 +83,10 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
         activated_ = true;
         if (firstControl_)
             firstControl_->setFocus(Qt::ActiveWindowFocusReason);
+        // Styles frame the focused control only once the keyboard has moved the
+        // focus; the first control is where a stray Enter or Space goes, so it shows
+        // its frame from the start.
+        window_->setAttribute(Qt::WA_KeyboardFocusChange);
         return false;
     }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())

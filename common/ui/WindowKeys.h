@@ -8,7 +8,7 @@
 //   list) it clicks the default button.
 // - Space on a focused push button clicks it (the button does that itself).
 // - When the window first becomes active, the focus goes to the first control of
-//   the tab order given to setTabOrder.
+//   the tab order given to setTabOrder, which shows its focus frame at once.
 //
 // A window may name several default and cancel buttons, one per page of a page
 // control: the first named one that is on show and enabled acts, so a key acts for

@@ -93,6 +93,16 @@ TEST_F(ChiSquareWindow, TheWindowIsLaidOutAsDesigned)
     EXPECT_LE(std::abs(form->y() - (area.top() + (area.height() - 425) / 2)), 1);
 }
 
+// 退出 has the focus at start and shows it: a stray Enter or Space goes there, so
+// its frame must tell: it looks otherwise once the focus has left it.
+TEST_F(ChiSquareWindow, TheFocusedButtonAtStartShowsItsFocus)
+{
+    ASSERT_EQ(QApplication::focusWidget(), form->bExit);
+    const QImage focused = form->bExit->grab().toImage();
+    form->bSave->setFocus(Qt::OtherFocusReason);
+    EXPECT_NE(form->bExit->grab().toImage(), focused);
+}
+
 TEST_F(ChiSquareWindow, EnterOrSpaceAtStartClicksExitAndEndsTheTool)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {

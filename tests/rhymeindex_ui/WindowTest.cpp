@@ -655,3 +655,33 @@ TEST_F(RhymeIndexWindow, TheRealDialogsOfferKsFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Every command that gives up the document asks first when it changed: 取消 keeps
+// the window and the typed name, 不存盘 lets the command go on.
+TEST_F(RhymeIndexWindow, AChangedDocumentIsGivenUpOnlyAfterTheQuestion)
+{
+    dialogs.openPath = std::string(KES_FIXTURES) + "/ks/dongdong_yang.ks";
+    using wintest::GiveUp;
+    for (GiveUp command : {GiveUp::Exit, GiveUp::Close, GiveUp::Esc, GiveUp::New, GiveUp::Load}) {
+        open(&dialogs, &failures, &messages);
+        addInGroup({"戊"});
+        questions.answer = kesui::SaveAnswer::Cancel;
+        EXPECT_FALSE(wintest::giveUp(*form, command));
+        EXPECT_EQ(questions.asked, 1);
+        EXPECT_EQ(overall().cell(0, 1), "戊");
+        EXPECT_TRUE(form->documentChanged());
+
+        questions.answer = kesui::SaveAnswer::DontSave;
+        EXPECT_EQ(wintest::giveUp(*form, command), wintest::quits(command));
+        EXPECT_EQ(questions.asked, 2);
+        if (!wintest::quits(command)) {
+            EXPECT_EQ(overall().cell(0, 1), command == GiveUp::Load ? "东" : "");
+            EXPECT_FALSE(form->documentChanged());
+        }
+        questions.asked = 0;
+    }
+}
+
+} // namespace

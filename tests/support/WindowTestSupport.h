@@ -4,6 +4,7 @@
 // grid's cells.
 #include "common/Controls.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/SaveQuestion.h"
 #include "common/ui/StringGrid.h"
 #include "support/MemoryFailureSink.h"
 #include "support/TestControls.h"
@@ -148,8 +149,53 @@ inline QColor pixelAt(const kesui::StringGrid& grid, const QImage& image, int co
     return QColor(image.pixel(cell.topLeft() + QPoint(dx, dy)));
 }
 
+// The commands that give up the document on show.
+enum class GiveUp { Exit, Close, Esc, New, Load };
+
+// Runs one on a tool's window (which has bExit, bNew and bLoad); true when the tool
+// ended.
+template <typename Form>
+bool giveUp(Form& form, GiveUp command)
+{
+    switch (command) {
+    case GiveUp::Exit:
+        return endsTheTool([&form] { click(form.bExit); });
+    case GiveUp::Close:
+        return endsTheTool([&form] { form.close(); });
+    case GiveUp::Esc:
+        return endsTheTool([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    case GiveUp::New:
+        click(form.bNew);
+        return false;
+    case GiveUp::Load:
+        click(form.bLoad);
+        return false;
+    }
+    return false;
+}
+
+inline bool quits(GiveUp command)
+{
+    return command == GiveUp::Exit || command == GiveUp::Close || command == GiveUp::Esc;
+}
+
+// Answers the question before a changed document is given up from its field, and
+// counts how often it was asked.
+class ScriptedSaveQuestion : public kesui::SaveQuestion {
+public:
+    kesui::SaveAnswer askToSave() override
+    {
+        ++asked;
+        return answer;
+    }
+    kesui::SaveAnswer answer = kesui::SaveAnswer::DontSave;
+    int asked = 0;
+};
+
 // The fixture of a window test: the tool's window, shown and active, over recording
-// dialogs and a recording failure box unless a test asks for the real ones.
+// dialogs and a recording failure box unless a test asks for the real ones, the
+// question before giving up a changed document answered 不存盘 unless a test says
+// otherwise.
 template <typename Form>
 class WindowTest : public ::testing::Test {
 protected:
@@ -160,12 +206,14 @@ protected:
     {
         form.reset();
         form = std::make_unique<Form>(args...);
+        form->setSaveQuestion(&questions);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     testsupport::ScriptedFileChooser dialogs;
     testsupport::MemoryFailureSink failures;
+    ScriptedSaveQuestion questions;
     std::unique_ptr<Form> form;
 };
 

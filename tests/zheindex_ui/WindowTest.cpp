@@ -478,3 +478,33 @@ TEST_F(ZheIndexWindow, SaveNewLoadAndDeleteGoThroughTheirButtons)
 }
 
 } // namespace
+
+namespace {
+
+// Every command that gives up the document asks first when it changed: 取消 keeps
+// the window and the typed name, 不存盘 lets the command go on.
+TEST_F(ZheIndexWindow, AChangedDocumentIsGivenUpOnlyAfterTheQuestion)
+{
+    dialogs.openPath = std::string(KES_FIXTURES) + "/ks2/jiayibing.ks2";
+    using wintest::GiveUp;
+    for (GiveUp command : {GiveUp::Exit, GiveUp::Close, GiveUp::Esc, GiveUp::New, GiveUp::Load}) {
+        open(&dialogs, &failures);
+        addZhe(QStringLiteral("戊"));
+        questions.answer = kesui::SaveAnswer::Cancel;
+        EXPECT_FALSE(wintest::giveUp(*form, command));
+        EXPECT_EQ(questions.asked, 1);
+        EXPECT_EQ(sheet().cell(0, 1), "戊");
+        EXPECT_TRUE(form->documentChanged());
+
+        questions.answer = kesui::SaveAnswer::DontSave;
+        EXPECT_EQ(wintest::giveUp(*form, command), wintest::quits(command));
+        EXPECT_EQ(questions.asked, 2);
+        if (!wintest::quits(command)) {
+            EXPECT_EQ(sheet().cell(0, 1), command == GiveUp::Load ? "甲" : "");
+            EXPECT_FALSE(form->documentChanged());
+        }
+        questions.asked = 0;
+    }
+}
+
+} // namespace
