@@ -20,7 +20,8 @@ namespace chisquare {
 class Document : public common::DocumentBase {
 public:
     static constexpr common::ToolInfo kTool{"KESTRUN3", "ks3", ".ks3",
-                                            "Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*", common::LineEnd::LF};
+                                            "Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*", "卡方计算数据",
+                                            common::LineEnd::LF};
 
     // The most rhymes a file may bring in. A rhyme dictionary has a few hundred
     // (206 in the fullest); the limit keeps a damaged or foreign file from asking

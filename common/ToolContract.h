@@ -24,6 +24,7 @@ struct ToolInfo {
     std::string_view key;       // the batch command's name for it: "ks3"
     std::string_view extension; // of its data files, with the dot: ".ks3"
     std::string_view filter;    // the file dialogs' filter, "description|patterns|..."
+    std::string_view typeName;  // what the dialogs call its data files: "卡方计算数据"
     LineEnd lineEnd;            // where a line of its data files ends
 };
 

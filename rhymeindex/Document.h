@@ -27,7 +27,7 @@ namespace rhymeindex {
 class Document : public common::DocumentBase {
 public:
     static constexpr common::ToolInfo kTool{"kestrun", "ks", ".ks", "Kestrun数据|*.ks|所有文件|*.*",
-                                            common::LineEnd::CR};
+                                            "韵离合指数数据", common::LineEnd::CR};
 
     // Create: counters 0, sGrid 3 x 2 with two header columns and one header row,
     // sg 1 x 2 with one header row and "合计" in [0, 1]. sGrid's select event drives

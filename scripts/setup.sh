@@ -3,7 +3,8 @@
 # folder, makes sure it is configured with the settings given.
 #
 # Usage: scripts/setup.sh run|test|full|bench [BUILD_DIR [-DNAME=VALUE...]]
-#   run    building and running the tools: compiler, CMake, Ninja, Qt 6, a CJK font
+#   run    building and running the tools: compiler, CMake, Ninja, Qt 6 and its Chinese
+#          texts, a CJK font and one with the rarer CJK extensions
 #   test   and GoogleTest, for the test suite
 #   full   and clang with its sanitizer and libFuzzer runtimes, for ./test.sh --full
 #   bench  and Google Benchmark, for -DKESTRUN_BENCH=ON
@@ -23,7 +24,8 @@ case "$mode" in
   *) echo "$usage" >&2; exit 2 ;;
 esac
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins fonts-noto-cjk)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk
+  fonts-hanazono)
 case "$mode" in
   test) packages+=(libgtest-dev) ;;
   full) packages+=(libgtest-dev clang libclang-rt-14-dev) ;;

@@ -26,7 +26,8 @@ namespace zheindex {
 class Document : public common::DocumentBase {
 public:
     static constexpr common::ToolInfo kTool{"kestrun2", "ks2", ".ks2",
-                                            "Kestrun数据 (辙离合指数)|*.ks2|所有文件|*.*", common::LineEnd::CR};
+                                            "Kestrun数据 (辙离合指数)|*.ks2|所有文件|*.*", "辙离合指数数据",
+                                            common::LineEnd::CR};
 
     // The most zhe a file may bring in. A study compares tens of rhyme groups; the
     // limit keeps a damaged or foreign file from asking for a sheet of millions of

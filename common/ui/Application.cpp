@@ -1,8 +1,10 @@
 #include "common/ui/Application.h"
 
-
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 #include <QWidget>
 
@@ -24,16 +26,25 @@ std::string missingDisplayMessage(std::string_view tool)
 
 namespace {
 
+// Faces with the CJK extensions beyond the basic block, after the chosen one.
+const char* const kRareCharacterFaces[] = {"HanaMinA", "HanaMinB", "BabelStone Han"};
+
 QFont firstInstalled(std::initializer_list<const char*> families, int pixelSize)
 {
     const QStringList installed = QFontDatabase::families();
-    QFont font;
+    QStringList chosen;
     for (const char* family : families) {
         if (installed.contains(QString::fromUtf8(family), Qt::CaseInsensitive)) {
-            font.setFamily(QString::fromUtf8(family));
+            chosen.append(QString::fromUtf8(family));
             break;
         }
     }
+    for (const char* family : kRareCharacterFaces)
+        if (installed.contains(QString::fromUtf8(family), Qt::CaseInsensitive))
+            chosen.append(QString::fromUtf8(family));
+    QFont font;
+    if (!chosen.isEmpty())
+        font.setFamilies(chosen);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -50,6 +61,22 @@ QFont songFont(int pixelSize)
 QFont sansFont(int pixelSize)
 {
     return firstInstalled({"Noto Sans CJK SC", "Microsoft YaHei", "SimSun", "WenQuanYi Zen Hei"}, pixelSize);
+}
+
+void setUpApplication()
+{
+    QFont font = QApplication::font();
+    font.setFamilies(sansFont(12).families());
+    QApplication::setFont(font);
+    // Qt's texts, and the names of file types and the dates its dialogs show. (The
+    // tools' numbers keep the user's own format: NumberFormat never asks QLocale.)
+    const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    QLocale::setDefault(chinese);
+    // Owned by the application, which removes it when it ends.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
 }
 
 void centreOnScreen(QWidget* window)
@@ -71,9 +98,7 @@ int runTool(int argc, char** argv, std::string_view tool,
     }
     const common::NumberFormat numbers = common::NumberFormat::system();
     QApplication app(argc, argv);
-    QFont font = QApplication::font();
-    font.setFamily(sansFont(12).family());
-    QApplication::setFont(font);
+    setUpApplication();
     std::unique_ptr<QWidget> window = createWindow(numbers);
     window->show();
     // The first focus goes to its control when the window first becomes active. A

@@ -16,8 +16,9 @@ QString qtFileFilter(const QString& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QtFileChooser::QtFileChooser(QWidget* parent, const QString& filter, const QString& defaultExtension)
-    : parent_(parent), filter_(qtFileFilter(filter)), extension_(defaultExtension)
+QtFileChooser::QtFileChooser(QWidget* parent, const QString& filter, const QString& defaultExtension,
+                             const QString& typeName)
+    : parent_(parent), filter_(qtFileFilter(filter)), extension_(defaultExtension), types_(defaultExtension, typeName)
 {
 }
 
@@ -33,9 +34,10 @@ std::optional<std::string> run(QFileDialog& dialog)
     return files.first().toStdString();
 }
 
-void prepare(QFileDialog& dialog, const QString& filter, const QString& extension)
+void prepare(QFileDialog& dialog, const QString& filter, const QString& extension, QAbstractFileIconProvider* types)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(types);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(extension);
     // Any name may be typed, also one of a file that does not exist.
@@ -47,7 +49,7 @@ void prepare(QFileDialog& dialog, const QString& filter, const QString& extensio
 std::optional<std::string> QtFileChooser::chooseSaveFile(const std::string& proposed)
 {
     QFileDialog dialog(parent_);
-    prepare(dialog, filter_, extension_);
+    prepare(dialog, filter_, extension_, &types_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!proposed.empty())
@@ -58,7 +60,7 @@ std::optional<std::string> QtFileChooser::chooseSaveFile(const std::string& prop
 std::optional<std::string> QtFileChooser::chooseOpenFile()
 {
     QFileDialog dialog(parent_);
-    prepare(dialog, filter_, extension_);
+    prepare(dialog, filter_, extension_, &types_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!lastOpenPath_.isEmpty())
         dialog.selectFile(lastOpenPath_);

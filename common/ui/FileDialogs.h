@@ -4,8 +4,11 @@
 // Qt's own dialog is used (not the platform's) so that it behaves the same on every
 // desktop and on the offscreen platform: a name typed without an extension gets the
 // default one, the save dialog never asks before replacing a file, and the open
-// dialog accepts a name that does not exist (the load then reports it).
+// dialog accepts a name that does not exist (the load then reports it). Its type
+// column names the tool's files, and it tells no file's type from its contents
+// (FileTypes.h).
 #include "common/Controls.h"
+#include "common/ui/FileTypes.h"
 
 #include <QString>
 
@@ -21,8 +24,9 @@ QString qtFileFilter(const QString& filter);
 class QtFileChooser : public common::FileChooser {
 public:
     // `filter` in the description|patterns form above; `defaultExtension` without
-    // its dot ("ks3").
-    QtFileChooser(QWidget* parent, const QString& filter, const QString& defaultExtension);
+    // its dot ("ks3"); `typeName` what the dialogs call a file of that extension.
+    QtFileChooser(QWidget* parent, const QString& filter, const QString& defaultExtension,
+                  const QString& typeName);
 
     // Starts with the proposed name, a bare name or a path.
     std::optional<std::string> chooseSaveFile(const std::string& proposed) override;
@@ -34,6 +38,7 @@ private:
     QString filter_;
     QString extension_;
     QString lastOpenPath_;
+    ToolFileTypes types_;
 };
 
 } // namespace kesui

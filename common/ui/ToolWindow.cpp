@@ -100,10 +100,10 @@ common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const c
 {
     if (given)
         return given;
-    const std::string_view extension = tool.extension.substr(1); // without its dot
-    ownDialogs_.push_back(std::make_unique<QtFileChooser>(
-        this, QString::fromUtf8(tool.filter.data(), static_cast<qsizetype>(tool.filter.size())),
-        QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()))));
+    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    ownDialogs_.push_back(std::make_unique<QtFileChooser>(this, text(tool.filter),
+                                                          text(tool.extension.substr(1)), // without its dot
+                                                          text(tool.typeName)));
     return ownDialogs_.back().get();
 }
 

@@ -1,5 +1,6 @@
 #include "common/ui/Application.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/FileTypes.h"
 #include "common/ui/MessageBoxes.h"
 
 #include "common/Failure.h"
@@ -8,14 +9,23 @@
 #include "support/WindowTestSupport.h"
 
 #include <QApplication>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QMap>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,14 +74,114 @@ TEST(FileFilter, PipeFiltersBecomeQtFilters)
         EXPECT_EQ(kesui::qtFileFilter(c.in), c.out) << c.in.toStdString();
 }
 
+// Which files of a folder are opened or read while it is watched.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const std::string& folder) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(watch_, 0);
+        EXPECT_GE(::inotify_add_watch(watch_, folder.c_str(), IN_OPEN | IN_ACCESS), 0);
+    }
+    ~OpenedFiles() { ::close(watch_); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    // The names opened or read so far, in order; the folder itself is left out (a
+    // dialog lists it).
+    std::string names() const
+    {
+        std::string opened;
+        alignas(inotify_event) char events[4096];
+        ssize_t got;
+        while ((got = ::read(watch_, events, sizeof events)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len && event->name[0])
+                    opened += std::string(event->name) + " ";
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opened;
+    }
+
+private:
+    int watch_;
+};
+
 class FileDialog : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return QString::fromStdString(folder.file(name.toStdString())); }
 
     testsupport::TempFolder folder;
     kesui::QtFileChooser chooser{nullptr, QStringLiteral("Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*"),
-                                 QStringLiteral("ks3")};
+                                 QStringLiteral("ks3"), QStringLiteral("卡方计算数据")};
 };
+
+// The dialogs speak Chinese, their type column names the tool's files, and nothing
+// in the folder is opened to tell its type.
+TEST_F(FileDialog, SpeaksChineseAndNamesTheToolsFiles)
+{
+    for (const char* name : {"东冬.ks3", "UPPER.KS3", "notes.txt"}) {
+        QFile file(path(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("2\n");
+    }
+    const OpenedFiles opened(folder.path());
+    QStringList buttons;
+    QString lookIn;
+    QMap<QString, QString> types;
+    answerNext<QFileDialog>([&](QFileDialog* d) {
+        for (QAbstractButton* b : d->findChild<QDialogButtonBox*>("buttonBox")->buttons())
+            buttons.append(b->text());
+        if (auto* label = d->findChild<QLabel*>("lookInLabel"))
+            lookIn = label->text();
+        auto* model = d->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        d->setDirectory(path({}));
+        // The types come from a thread of the dialog's, a moment later.
+        const auto typeOf = [&](const char* name) {
+            const QModelIndex index = model->index(path(QString::fromUtf8(name)));
+            return model->data(index.siblingAtColumn(2)).toString();
+        };
+        QTest::qWaitFor([&] { return typeOf("notes.txt") != QString() && typeOf("东冬.ks3") != QString(); }, 5000);
+        for (const char* name : {"东冬.ks3", "UPPER.KS3", "notes.txt"})
+            types[QString::fromUtf8(name)] = typeOf(name);
+        d->reject();
+    });
+    EXPECT_FALSE(chooser.chooseOpenFile());
+    EXPECT_TRUE(buttons.contains(QStringLiteral("取消"))) << buttons.join(',').toStdString();
+    EXPECT_EQ(lookIn.toStdString(), "查找范围：");
+    EXPECT_EQ(types[QStringLiteral("东冬.ks3")], QStringLiteral("卡方计算数据"));
+    EXPECT_EQ(types[QStringLiteral("UPPER.KS3")], QStringLiteral("卡方计算数据"));
+    EXPECT_EQ(types[QStringLiteral("notes.txt")].toStdString(), "纯文本文档");
+    EXPECT_EQ(opened.names(), "");
+}
+
+// The dialog asks the type and icon of every file in view. Telling them from a
+// file's contents would open it, and a file whose reading never ends (/proc/kmsg
+// waits for the kernel's next message) would hold up the dialog for good: they come
+// from the name alone, and no file is opened, whatever its name.
+TEST(FileTypes, ComeFromTheNameWithoutOpeningTheFile)
+{
+    testsupport::TempFolder folder;
+    const std::string names[] = {"kmsg", "data.ks3", "notes.txt"};
+    for (const std::string& name : names) {
+        QFile file(QString::fromStdString(folder.file(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x7f" "ELF not really");
+    }
+    const OpenedFiles opened(folder.path());
+
+    kesui::ToolFileTypes types(QStringLiteral("ks3"), QStringLiteral("卡方计算数据"));
+    for (const std::string& name : names) {
+        const QFileInfo info(QString::fromStdString(folder.file(name)));
+        EXPECT_FALSE(types.type(info).isEmpty()) << name;
+        types.icon(info);
+    }
+    EXPECT_EQ(types.type(QFileInfo(QString::fromStdString(folder.file("data.ks3")))), QStringLiteral("卡方计算数据"));
+
+    EXPECT_EQ(opened.names(), "");
+}
 
 TEST_F(FileDialog, OpenAcceptsAMissingFileAddsTheExtensionAndRemembersThePath)
 {
@@ -241,6 +351,28 @@ TEST(Start, TheFontsShowChinese)
         EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x4E1C))) << font.family().toStdString(); // 东
     }
     EXPECT_EQ(kesui::songFont(12).pixelSize(), 12);
+}
+
+// Characters past the basic CJK block are drawn, not left as the empty box of a
+// character no installed face has: each looks unlike that box and unlike the other.
+TEST(Start, TheGridFontShowsRareCharacters)
+{
+    const QFont font = kesui::songFont(12);
+    const auto drawn = [&font](char32_t c) {
+        QImage image(24, 24, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QString::fromUcs4(&c, 1));
+        return image;
+    };
+    const QImage missing = drawn(U'\U0010FFFD'); // private use: no face has it
+    const QImage ext_b = drawn(U'\U00020000');   // 𠀀
+    const QImage ext_b2 = drawn(U'\U0002A6A5');  // 𪚥
+    EXPECT_NE(ext_b, missing);
+    EXPECT_NE(ext_b2, missing);
+    EXPECT_NE(ext_b, ext_b2);
 }
 
 } // namespace
