@@ -1,6 +1,7 @@
 #include "common/TextDecoding.h"
 
 #include "common/Gb18030.h"
+#include "common/Utf8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -20,45 +21,6 @@ enum class Utf8Form {
     Wide,    // strict UTF-8 with a character of three or four bytes
     Invalid,
 };
-
-bool isContinuation(unsigned char b)
-{
-    return (b & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at p (whose first byte is above 7F),
-// or 0 when there is none: the table of well-formed byte sequences of the Unicode
-// standard, which leaves out overlong forms, surrogates and values above U+10FFFF.
-std::size_t sequenceLength(const unsigned char* p, std::size_t available)
-{
-    const unsigned char b0 = p[0];
-    unsigned char low = 0x80; // the range of the second byte
-    unsigned char high = 0xBF;
-    std::size_t length;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        if (b0 == 0xE0)
-            low = 0xA0; // below is overlong
-        else if (b0 == 0xED)
-            high = 0x9F; // above are the surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        if (b0 == 0xF0)
-            low = 0x90; // below is overlong
-        else if (b0 == 0xF4)
-            high = 0x8F; // above is beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (available < length || p[1] < low || p[1] > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!isContinuation(p[i]))
-            return 0;
-    return length;
-}
 
 // One pass; runs of ASCII go eight bytes at a time, since most of a data file is
 // digits and line ends.
@@ -82,7 +44,7 @@ Utf8Form utf8Form(std::string_view bytes)
             ++i;
             continue;
         }
-        const std::size_t length = sequenceLength(p + i, size - i);
+        const std::size_t length = utf8SequenceLength(p + i, size - i);
         if (length == 0)
             return Utf8Form::Invalid;
         (length == 2 ? narrow : wide) = true;
@@ -101,7 +63,7 @@ std::string repairedUtf8(std::string bytes)
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = p[i] < 0x80 ? 1 : sequenceLength(p + i, bytes.size() - i);
+        const std::size_t length = utf8SequenceLength(p + i, bytes.size() - i);
         if (length == 0) {
             text += "\xEF\xBF\xBD";
             ++i;
