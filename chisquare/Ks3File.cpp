@@ -1,6 +1,7 @@
 #include "chisquare/Ks3File.h"
 
 #include "chisquare/Triangle.h"
+#include "common/CountLine.h"
 #include "common/Integers.h"
 #include "common/Sheet.h"
 
@@ -28,7 +29,7 @@ std::string tooManyRhymesMessage(std::int32_t maxRhymes)
 Ks3Contents readKs3(common::LineReader& reader, std::int32_t maxRhymes)
 {
     // Line 1 is the only count line before the names.
-    const std::int32_t n = common::StrToInt(reader.next());
+    const std::int32_t n = common::countFromLine(reader.next(), "应为韵数");
     common::NameLines names = common::readNameLines(reader, n, maxRhymes, tooManyRhymesMessage(maxRhymes));
     return Ks3Contents{std::move(names), &reader};
 }

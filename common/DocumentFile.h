@@ -1,6 +1,8 @@
 #pragma once
 // "存盘" and "取盘", the same in every tool, over the tool contract.
 #include "common/Controls.h"
+#include "common/Failure.h"
+#include "common/LoadFailure.h"
 #include "common/SaveName.h"
 #include "common/TextFile.h"
 #include "common/ToolContract.h"
@@ -14,12 +16,20 @@ namespace common {
 
 // Loads the lines of a file named `path`. Everything that can go wrong with the file
 // itself goes wrong in the tool's readFile, while the document is still as the user
-// left it; then the document is rebuilt, takes the path as its file name, and runs
-// the computation a load ends with, whose failure keeps the loaded document.
+// left it, and says under its message which file and line it met (the reader's
+// detail, what the line should hold, below that); then the document is rebuilt,
+// takes the path as its file name, and runs the computation a load ends with, whose
+// failure keeps the loaded document and says nothing of lines.
 template <ToolDocument D>
 void loadLines(D& doc, LineReader& lines, const std::string& path)
 {
-    typename D::FileContents contents = D::readFile(lines);
+    typename D::FileContents contents = [&] {
+        try {
+            return D::readFile(lines);
+        } catch (const Failure& failure) {
+            throw Failure(failure.message(), lineFailureDetail(fileNameOf(path), lines, failure.detail()));
+        }
+    }();
     doc.rebuild(std::move(contents));
     // The rows hold other names now, even where the current cell did not move.
     doc.showCurrentRow();
@@ -34,11 +44,18 @@ void loadLines(D& doc, LineReader& lines, const std::string& path)
     markUnchanged(doc);
 }
 
-// Reads the file whole first: a file that cannot be read changes nothing.
+// Reads the file whole first: a file that cannot be read changes nothing, and its
+// failure names the file.
 template <ToolDocument D>
 void loadFile(D& doc, const std::string& path)
 {
-    LineReader lines = readTextFile(path, D::kTool.lineEnd);
+    LineReader lines = [&] {
+        try {
+            return readTextFile(path, D::kTool.lineEnd);
+        } catch (const Failure& failure) {
+            throw Failure(failure.message(), fileNameOf(path));
+        }
+    }();
     loadLines(doc, lines, path);
 }
 

@@ -5,7 +5,11 @@
 
 namespace common {
 
-std::string messageBoxText(std::string_view message)
+namespace {
+
+// At most what a box can show: ten lines, and about a thousand bytes cut back to a
+// character boundary, "…" marking the cut.
+std::string cutForBox(std::string_view message)
 {
     constexpr std::size_t kLongest = 1000;
     // A box of more lines than these would reach past the screen (a file with LF
@@ -31,10 +35,23 @@ std::string messageBoxText(std::string_view message)
             text.pop_back();
         text += "…";
     }
+    return text;
+}
+
+} // namespace
+
+std::string messageBoxText(std::string_view message)
+{
+    std::string text = cutForBox(message);
     // Compared as bytes: every byte of a multi-byte character sorts after ".".
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return text;
+}
+
+std::string detailBoxText(std::string_view detail)
+{
+    return cutForBox(detail);
 }
 
 std::string applicationTitle(std::string_view programPath)

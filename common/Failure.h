@@ -4,18 +4,26 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace common {
 
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // `detail` is what the box shows under the message: where a load failed, say.
+    explicit Failure(const std::string& message, std::string detail = {})
+        : std::runtime_error(message), message_(message), detail_(std::move(detail))
+    {
+    }
     // The whole message, also past a NUL byte that a file's text may carry (what()
     // would stop there).
     const std::string& message() const { return message_; }
+    // Empty when the message says it all.
+    const std::string& detail() const { return detail_; }
 
 private:
     std::string message_;
+    std::string detail_;
 };
 
 // The messages the tools report.
@@ -30,6 +38,10 @@ inline constexpr const char* kIntOverflow = "Integer overflow";
 // character boundary, before the full stop rule; so is one of more than ten lines,
 // at the end of its tenth.
 std::string messageBoxText(std::string_view message);
+
+// The box's informative text under it: a failure's detail, cut as the message is,
+// but with no full stop added.
+std::string detailBoxText(std::string_view detail);
 
 // The application's title from the program file's path: the name without its
 // folder, cut at its first ".", first letter kept, every later letter lower case.

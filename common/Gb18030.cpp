@@ -1,7 +1,9 @@
 #include "common/Gb18030.h"
 
 #include "common/Failure.h"
+#include "common/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -25,30 +27,6 @@ bool isAscii(std::string_view text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
-}
-
-// Length of the well-formed UTF-8 sequence at the start of p (n > 0 bytes left),
-// or 0 when the first byte does not begin one: overlong forms, surrogates, code
-// points past U+10FFFF, stray continuation bytes and truncated sequences all give 0.
-std::size_t sequenceLength(const unsigned char* p, std::size_t n)
-{
-    const unsigned char b = p[0];
-    if (b < 0x80)
-        return 1;
-    auto cont = [&](std::size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        return i < n && p[i] >= lo && p[i] <= hi;
-    };
-    if (b >= 0xC2 && b <= 0xDF)
-        return cont(1) ? 2 : 0;
-    if (b >= 0xE0 && b <= 0xEF) {
-        const bool second = b == 0xE0 ? cont(1, 0xA0) : b == 0xED ? cont(1, 0x80, 0x9F) : cont(1);
-        return second && cont(2) ? 3 : 0;
-    }
-    if (b >= 0xF0 && b <= 0xF4) {
-        const bool second = b == 0xF0 ? cont(1, 0x90) : b == 0xF4 ? cont(1, 0x80, 0x8F) : cont(1);
-        return second && cont(2) && cont(3) ? 4 : 0;
-    }
-    return 0;
 }
 
 // Code point of a well-formed sequence of length 2 or 3.
@@ -108,16 +86,19 @@ Descriptors& descriptors()
     return d;
 }
 
-// Converts in[0, left) and appends the result to out, growing out as needed.
-// Stops at the first byte iconv rejects; returns 0 when everything was consumed,
-// otherwise iconv's errno (EILSEQ or EINVAL) with in/left at the rejected byte.
-int convert(iconv_t cd, const char*& in, std::size_t& left, std::string& out)
+// Converts in[0, left) into out from byte `used` on and moves `used` past what it
+// wrote. Stops at the first byte iconv rejects; returns 0 when everything was
+// consumed, otherwise iconv's errno (EILSEQ or EINVAL) with in/left at the rejected
+// byte. out only grows, by half its size at least: a file of many undecodable bytes
+// resumes here after each, and must not pay for the whole rest of its room each time.
+int convert(iconv_t cd, const char*& in, std::size_t& left, std::string& out, std::size_t& used)
 {
-    std::size_t used = out.size();
     while (left > 0) {
         // Twice the input is enough in both directions for the common case; the
         // E2BIG branch covers whatever is not.
-        out.resize(used + 2 * left + 16);
+        const std::size_t wanted = used + 2 * left + 16;
+        if (out.size() < wanted)
+            out.resize(std::max(wanted, out.size() + out.size() / 2));
         char* o = out.data() + used;
         std::size_t room = out.size() - used;
         const std::size_t r = iconv(cd, const_cast<char**>(&in), &left, &o, &room);
@@ -125,13 +106,20 @@ int convert(iconv_t cd, const char*& in, std::size_t& left, std::string& out)
         used = static_cast<std::size_t>(o - out.data());
         if (r != static_cast<std::size_t>(-1))
             break;
-        if (error != E2BIG) {
-            out.resize(used);
+        if (error != E2BIG)
             return error;
-        }
+        out.resize(out.size() + out.size() / 2 + 16);
     }
-    out.resize(used);
     return 0;
+}
+
+// Writes bytes into out at `used`, as convert does.
+void put(std::string& out, std::size_t& used, std::string_view bytes)
+{
+    if (out.size() < used + bytes.size())
+        out.resize(std::max(used + bytes.size(), out.size() + out.size() / 2));
+    out.replace(used, bytes.size(), bytes);
+    used += bytes.size();
 }
 
 // Bit c is set when BMP code point c has a 2-byte GB18030 code. Asked of iconv
@@ -191,7 +179,7 @@ std::string utf8ToGb18030(std::string_view utf8)
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
     std::string out;
-    out.reserve(size + size / 2 + 16);
+    std::size_t used = 0;
 
     std::size_t pos = 0;
     while (pos < size) {
@@ -200,28 +188,29 @@ std::string utf8ToGb18030(std::string_view utf8)
         // the same way without converting.
         std::size_t runEnd = pos;
         std::size_t length = 0;
-        while (runEnd < size && (length = sequenceLength(bytes + runEnd, size - runEnd)) != 0)
+        while (runEnd < size && (length = utf8SequenceLength(bytes + runEnd, size - runEnd)) != 0)
             runEnd += length;
 
         const char* in = utf8.data() + pos;
         std::size_t left = runEnd - pos;
         while (left > 0) {
-            if (convert(cd, in, left, out) == 0)
+            if (convert(cd, in, left, out, used) == 0)
                 break;
             // A well-formed character iconv has no code for: shown as U+FFFD.
             const auto* p = reinterpret_cast<const unsigned char*>(in);
-            const std::size_t skip = sequenceLength(p, left);
-            out += kReplacementGb;
+            const std::size_t skip = utf8SequenceLength(p, left);
+            put(out, used, kReplacementGb);
             in += skip;
             left -= skip;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
         pos = runEnd;
         if (pos < size) {
-            out += kReplacementGb;
+            put(out, used, kReplacementGb);
             ++pos;
         }
     }
+    out.resize(used);
     return out;
 }
 
@@ -232,14 +221,14 @@ std::string gb18030ToUtf8(std::string_view gb)
 
     const iconv_t cd = descriptors().toUtf8();
     std::string out;
-    out.reserve(gb.size() + gb.size() / 2 + 16);
+    std::size_t used = 0;
     const char* in = gb.data();
     std::size_t left = gb.size();
     while (left > 0) {
-        const int error = convert(cd, in, left, out);
+        const int error = convert(cd, in, left, out, used);
         if (error == 0)
             break;
-        out += kReplacementUtf8;
+        put(out, used, kReplacementUtf8);
         if (error == EINVAL)
             break; // an incomplete sequence at the very end: one U+FFFD for it
         // An invalid byte: replaced, and decoding goes on from the next byte, so
@@ -248,6 +237,7 @@ std::string gb18030ToUtf8(std::string_view gb)
         --left;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
+    out.resize(used);
     return out;
 }
 
@@ -263,7 +253,7 @@ std::size_t gb18030Length(std::string_view utf8)
             ++pos;
             continue;
         }
-        const std::size_t length = sequenceLength(bytes + pos, size - pos);
+        const std::size_t length = utf8SequenceLength(bytes + pos, size - pos);
         if (length == 0) {
             total += kReplacementGb.size();
             ++pos;

@@ -2,6 +2,7 @@
 
 #include "common/Failure.h"
 #include "common/Gb18030.h"
+#include "common/TextDecoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,14 +53,6 @@ int openRetrying(const char* path, int flags, mode_t mode = 0)
         fd = ::open(path, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
-}
-
-bool isAscii(const std::string& text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
 }
 
 // --- writing ---------------------------------------------------------------
@@ -183,8 +176,10 @@ LineReader::LineReader(std::string text, LineEnd lineEnd) : text_(std::move(text
 
 std::string LineReader::next()
 {
-    if (pos_ >= end_)
+    pastEnd_ = pos_ >= end_;
+    if (pastEnd_)
         return {};
+    ++lines_;
     const char* data = text_.data();
     const char terminator = lineEnd_ == LineEnd::LF ? '\n' : '\r';
     const void* found = std::memchr(data + pos_, terminator, end_ - pos_);
@@ -249,9 +244,7 @@ LineReader readTextFile(const std::string& path, LineEnd lineEnd)
 
 LineReader decodeLines(std::string bytes, LineEnd lineEnd)
 {
-    if (isAscii(bytes))
-        return LineReader(std::move(bytes), lineEnd);
-    return LineReader(gb18030ToUtf8(bytes), lineEnd);
+    return LineReader(decodeFileText(std::move(bytes)), lineEnd);
 }
 
 // --- writing ---------------------------------------------------------------

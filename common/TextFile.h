@@ -1,7 +1,8 @@
 #pragma once
 // Text line files: one value per line. A file is read whole into memory, decoded
-// from GB18030 and split by the tool's line-end rule; writing ends every line with
-// CR LF and replaces the target only when the whole file is written.
+// (GB18030, or UTF-8 when it is plainly that: TextDecoding.h) and split by the
+// tool's line-end rule; writing ends every line with CR LF, in GB18030, and replaces
+// the target only when the whole file is written.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,10 +24,21 @@ public:
     // True once every line of the data has been handed out.
     bool atEnd() const { return pos_ >= end_; }
 
+    // Where the line last handed out came from, for a message about it: its number,
+    // counted from 1 (0 before the first), or, when it lay past the end of the data,
+    // the number of the first line the data lacks.
+    std::size_t lineNumber() const { return pastEnd_ ? lines_ + 1 : lines_; }
+    // True when the line last handed out lay past the end of the data.
+    bool pastEnd() const { return pastEnd_; }
+    // True when there is no data at all: no bytes, or a Ctrl-Z first.
+    bool noData() const { return end_ == 0; }
+
 private:
     std::string text_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::size_t lines_ = 0; // lines of the data handed out
+    bool pastEnd_ = false;
     LineEnd lineEnd_;
 };
 
@@ -34,7 +46,7 @@ private:
 // "File access denied", "Invalid filename" or "I/O error <errno>".
 LineReader readTextFile(const std::string& path, LineEnd lineEnd);
 
-// The lines of a file's bytes, decoded from GB18030 as readTextFile does.
+// The lines of a file's bytes, decoded as readTextFile does.
 LineReader decodeLines(std::string bytes, LineEnd lineEnd);
 
 // Writes the lines, each ended by CR LF, encoded as GB18030, into a temporary file

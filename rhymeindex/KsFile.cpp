@@ -1,6 +1,7 @@
 // Reading and writing the ".ks" file (the layout is in KsFile.h).
 #include "rhymeindex/Document.h"
 
+#include "common/CountLine.h"
 #include "common/DocumentFile.h"
 #include "common/Failure.h"
 #include "common/Integers.h"
@@ -50,8 +51,8 @@ std::string tooManyMessage(const char* what, std::int64_t limit, const char* uni
 
 KsContents readKs(common::LineReader& reader)
 {
-    const std::int32_t n = common::StrToInt(reader.next());
-    const std::int32_t m = common::StrToInt(reader.next());
+    const std::int32_t n = common::countFromLine(reader.next(), "应为本辙韵数");
+    const std::int32_t m = common::countFromLine(reader.next(), "应为非本辙韵数");
     common::NameLines bzy = common::readNameLines(reader, n, kMaxBzy, tooManyMessage("本辙韵", kMaxBzy, "个"));
     common::NameLines fbzy = common::readNameLines(reader, m, kMaxFbzy, tooManyMessage("非本辙韵", kMaxFbzy, "个"));
 
@@ -65,7 +66,7 @@ KsContents readKs(common::LineReader& reader)
             break; // the rest read as empty
         line = reader.next();
     }
-    const std::int32_t groups = common::StrToInt(reader.next());
+    const std::int32_t groups = common::countFromLine(reader.next(), "应为数据组数");
     if (groups > kMaxGroups)
         throw common::Failure(tooManyMessage("数据组", kMaxGroups, "个"));
     if (groups > 0 && pairs * groups > kMaxGroupCells)

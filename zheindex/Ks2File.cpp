@@ -1,5 +1,6 @@
 #include "zheindex/Ks2File.h"
 
+#include "common/CountLine.h"
 #include "common/Integers.h"
 #include "common/Sheet.h"
 #include "zheindex/Triangle.h"
@@ -30,9 +31,9 @@ std::string tooManyZheMessage(std::int32_t maxZhe)
 Ks2Contents readKs2(common::LineReader& reader, std::int32_t maxZhe)
 {
     // Two count lines before the names, the zhe and the total.
-    const std::int32_t n = common::StrToInt(reader.next());
+    const std::int32_t n = common::countFromLine(reader.next(), "应为辙数");
     std::string totalLine = reader.next();
-    const std::int32_t nZzs = common::StrToInt(totalLine);
+    const std::int32_t nZzs = common::countFromLine(totalLine, "应为总字次");
     common::NameLines names = common::readNameLines(reader, n, maxZhe, tooManyZheMessage(maxZhe));
     return Ks2Contents{nZzs, std::move(totalLine), std::move(names), &reader};
 }

@@ -3,6 +3,7 @@
 #include "common/Failure.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace kesui {
@@ -13,10 +14,17 @@ QString applicationTitle()
         common::applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
 }
 
-void MessageBoxes::showFailure(const std::string& message)
+void MessageBoxes::showFailure(const std::string& message, const std::string& detail)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(),
                     QString::fromStdString(common::messageBoxText(message)), QMessageBox::Ok, parent_);
+    if (!detail.empty()) {
+        box.setInformativeText(QString::fromStdString(common::detailBoxText(detail)));
+        // The detail names a file, and a file may be called "<b>x</b>.ks2": shown as
+        // it is, never read as markup (the box would guess so otherwise).
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     box.exec();
 }
 
@@ -33,7 +41,7 @@ bool runCommand(FailureSink& failures, const std::function<void()>& command)
         command();
         return true;
     } catch (const common::Failure& failure) {
-        failures.showFailure(failure.message());
+        failures.showFailure(failure.message(), failure.detail());
         return false;
     }
 }

@@ -19,8 +19,9 @@ namespace kesui {
 class FailureSink {
 public:
     virtual ~FailureSink() = default;
-    // The failure's message as thrown (the box adds the full stop).
-    virtual void showFailure(const std::string& message) = 0;
+    // The failure's message as thrown (the box adds the full stop), and its detail,
+    // empty or what the box shows under the message (where a load failed).
+    virtual void showFailure(const std::string& message, const std::string& detail) = 0;
 };
 
 // The application's title: the program file's name without folder, cut at its first
@@ -28,12 +29,12 @@ public:
 QString applicationTitle();
 
 // The real boxes, modal over `parent`: the failure box with the error icon and one
-// OK button, and the program's plain message box with one OK button; both titled
+// OK button, the detail as its informative text, and the program's plain message box with one OK button; both titled
 // with the application's title.
 class MessageBoxes : public FailureSink, public common::MessageSink {
 public:
     explicit MessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
-    void showFailure(const std::string& message) override;
+    void showFailure(const std::string& message, const std::string& detail) override;
     void showMessage(const std::string& text) override;
 
 private:

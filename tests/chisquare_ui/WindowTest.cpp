@@ -267,6 +267,7 @@ TEST_F(ChiSquareWindow, SaveNewAndLoadGoThroughTheDialogs)
     dialogs.openPath = folder.file("missing.ks3");
     click(form->bLoad);
     EXPECT_EQ(failures.shown, std::vector<std::string>{"File not found"});
+    EXPECT_EQ(failures.details, std::vector<std::string>{"missing.ks3"});
 }
 
 TEST_F(ChiSquareWindow, FiguresArePaintedOnLightCyanAndHeadersOnButtonFace)

@@ -161,6 +161,32 @@ TEST_P(HugeLine, AsTheOnlyName)
     EXPECT_EQ(tool->snapshot().saveFileName, path);
 }
 
+// A whole file of Chinese in UTF-8, and one of bytes no decoder takes (each shown as
+// U+FFFD): both decode in one pass, however many characters or bad bytes they hold.
+TEST_P(HugeLine, AsANameInUtf8)
+{
+    const std::string path = dir.file("huge" + tool->extension());
+    std::string name;
+    while (name.size() < kSize)
+        name += "东";
+    writeBytes(path, tool->fileWithOneName(name));
+    EXPECT_EQ(tool->load(path), "");
+    ASSERT_EQ(tool->categoryCount(), 1);
+    EXPECT_TRUE(tool->nameOf(1) == name) << "the name came back with " << tool->nameOf(1).size() << " bytes";
+}
+
+TEST_P(HugeLine, AsANameOfUndecodableBytes)
+{
+    const std::string path = dir.file("huge" + tool->extension());
+    writeBytes(path, tool->fileWithOneName(std::string(kSize / 4, '\x80')));
+    EXPECT_EQ(tool->load(path), "");
+    ASSERT_EQ(tool->categoryCount(), 1);
+    std::string name;
+    for (std::size_t i = 0; i < kSize / 4; ++i)
+        name += "\xEF\xBF\xBD";
+    EXPECT_TRUE(tool->nameOf(1) == name) << "the name came back with " << tool->nameOf(1).size() << " bytes";
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTools, LoadFault, ::testing::ValuesIn(toolKeys()), programName);
 INSTANTIATE_TEST_SUITE_P(AllTools, HugeLine, ::testing::ValuesIn(toolKeys()), programName);
 

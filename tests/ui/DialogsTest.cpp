@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -254,6 +255,44 @@ TEST(FailureBox, AFailureEndsTheCommandAndShowsTheErrorBox)
     EXPECT_EQ(title, kesui::applicationTitle());
 }
 
+// The detail goes under the message as the box's informative text, cut as the
+// message is but with no full stop of its own; without one there is none.
+TEST(FailureBox, TheDetailIsTheInformativeText)
+{
+    std::string twelveLines = "x.ks3";
+    for (int i = 2; i <= 12; ++i)
+        twelveLines += "\n第 " + std::to_string(i) + " 行";
+    std::string tenLines = twelveLines.substr(0, twelveLines.find("\n第 11 行")) + "…";
+    const struct {
+        std::string detail;
+        std::string informative;
+    } cases[] = {
+        {"", ""},
+        {"x.ks2，第 3 行\n应为辙数", "x.ks2，第 3 行\n应为辙数"},
+        {"<b>x</b>.ks2", "<b>x</b>.ks2"},
+        {twelveLines, tenLines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        QString text, informative;
+        Qt::TextFormat format = Qt::AutoText;
+        answerNext<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            informative = box->informativeText();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+                format = label->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        });
+        kesui::MessageBoxes boxes;
+        kesui::runCommand(boxes, [&] { throw common::Failure("'x' is not a valid integer value", c.detail); });
+        EXPECT_EQ(text, "'x' is not a valid integer value.");
+        EXPECT_EQ(informative.toStdString(), c.informative);
+        if (!c.detail.empty()) {
+            EXPECT_EQ(format, Qt::PlainText) << "a file's name is no markup";
+        }
+    }
+}
+
 TEST(FailureBox, ACommandThatRunsToItsEndShowsNothing)
 {
     testsupport::MemoryFailureSink sink;
@@ -263,6 +302,9 @@ TEST(FailureBox, ACommandThatRunsToItsEndShowsNothing)
     EXPECT_TRUE(sink.shown.empty());
     EXPECT_FALSE(kesui::runCommand(sink, [] { throw common::Failure("'x' is not a valid integer value"); }));
     EXPECT_EQ(sink.shown, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_EQ(sink.details, std::vector<std::string>{""});
+    EXPECT_FALSE(kesui::runCommand(sink, [] { throw common::Failure("File not found", "x.ks"); }));
+    EXPECT_EQ(sink.details, (std::vector<std::string>{"", "x.ks"}));
 }
 
 TEST(MessageBox, ThePlainBoxHasNoIconAndOneOk)

@@ -4,6 +4,7 @@
 #include "common/Failure.h"
 #include "common/ui/Application.h"
 #include "common/ui/MessageBoxes.h"
+#include "support/Bytes.h"
 #include "support/TempFolder.h"
 #include "support/WindowTestSupport.h"
 
@@ -475,6 +476,31 @@ TEST_F(ZheIndexWindow, SaveNewLoadAndDeleteGoThroughTheirButtons)
     dialogs.openPath = folder.file("missing.ks2");
     click(form->bLoad);
     EXPECT_EQ(failures.shown, std::vector<std::string>{"File not found"});
+    EXPECT_EQ(failures.details, std::vector<std::string>{"missing.ks2"});
+}
+
+// The box of a refused "取盘" says, under the message, which file and which line, and
+// what that line should hold; the loaded sheet stays as it was.
+TEST_F(ZheIndexWindow, ARefusedLoadNamesFileAndLineUnderTheMessage)
+{
+    open(&dialogs, nullptr); // the real message boxes
+    addZhe(QStringLiteral("甲"));
+    testsupport::TempFolder folder;
+    const std::string path = folder.file("乙丙.ks2");
+    testsupport::writeGb18030(path, "2\r\n三百\r\n乙\r\n丙\r\n");
+    dialogs.openPath = path;
+
+    QString text, informative;
+    answerNext<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        informative = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(form->bLoad);
+    EXPECT_EQ(text, QStringLiteral("'三百' is not a valid integer value."));
+    EXPECT_EQ(informative, QStringLiteral("乙丙.ks2，第 2 行\n应为总字次"));
+    EXPECT_EQ(form->document().nZhe, 1);
+    EXPECT_EQ(sheet().cell(0, 1), "甲");
 }
 
 } // namespace
