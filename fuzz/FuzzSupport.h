@@ -5,8 +5,10 @@
 #include "common/Controls.h"
 #include "common/DocumentFile.h"
 #include "common/Failure.h"
+#include "common/Gb18030.h"
 #include "common/Integers.h"
 #include "common/Sheet.h"
+#include "common/TextDecoding.h"
 #include "common/ToolContract.h"
 
 #include <algorithm>
@@ -241,6 +243,13 @@ void checkLoadRoundTrip(const std::uint8_t* data, std::size_t size, const Checks
     checks.layout(first, !failed);
 
     saveTo(first, saved);
+    // The one loss the encoding rule allows: saved GB18030 bytes that happen to be
+    // strict UTF-8 with a character of three or four bytes (涓禔 is E4 B8 B6 41, which
+    // is also 丶A) read back as UTF-8. Real names almost never do; the fuzzer makes
+    // them on purpose.
+    const std::string savedBytes = readAll(saved);
+    if (common::decodeFileText(savedBytes) != common::gb18030ToUtf8(savedBytes))
+        return;
     D second;
     bool failedAgain = false;
     const std::string messageAgain = loadFrom(second, saved, failedAgain);
