@@ -64,7 +64,8 @@ public:
     // kMinColWidth, so that a column cannot vanish.
     int colWidth(int col) const;
     void setColWidth(int col, int width);
-    // Fits the column to the widest text in any of its rows.
+    // Fits the column to the widest text in any of its rows, but never wider than
+    // the view beside the header columns.
     void fitColWidth(int col);
     static constexpr int kMinColWidth = 5;
     int defaultRowHeight() const { return rowHeight_; }
