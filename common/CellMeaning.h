@@ -29,7 +29,9 @@ enum class CellRole {
 enum class CellAlign { Centred, Right };
 
 // How a grid paints the cell's text: centred (PaintCentred) or right-aligned
-// (PaintRight) on the tint, if any, else on the colour the grid chose.
+// (PaintRight) on the tint, if any, else on the colour the grid chose. A selected
+// cell shows its tint mixed with the selection colour, in a text colour that stands
+// out from it (the grid's canvas sees to both).
 struct CellLook {
     CellAlign align = CellAlign::Right;
     std::optional<Color> tint;

@@ -28,13 +28,14 @@ public:
     virtual Color brushColor() const = 0;
     virtual void setBrushColor(Color color) = 0;
     virtual void fillRect(const Rect& rect) = 0;
-    // Writes the text with its top-left corner at (x, y) on the brush colour, not
-    // clipped to any cell.
+    // Writes the text with its top-left corner at (x, y) on the brush colour. Where
+    // it reaches past the cell being painted, the canvas cuts it at the cell's edge.
     virtual void textOut(int x, int y, std::string_view text) = 0;
 };
 
 // Both fill the rectangle with the brush colour (the tint, when given, replaces it
-// first), then write the text. The text is measured as L bytes of its GB18030 form,
+// first), then write the text, which may start left of the rectangle or end right
+// of it: keeping it inside is the canvas's job. The text is measured as L bytes of its GB18030 form,
 // each byte taken as -H/2 pixels wide for a font of height H.
 void PaintCentred(Canvas& canvas, const Rect& rect, std::string_view text);
 void PaintRight(Canvas& canvas, const Rect& rect, std::string_view text,

@@ -1,5 +1,7 @@
 #include "common/ui/PainterCanvas.h"
 
+#include "common/PaintColours.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -38,12 +40,30 @@ int PainterCanvas::fontHeight() const
     return -pixelHeight_;
 }
 
+void PainterCanvas::startCell(const common::Rect& cell, const CellColours& colours)
+{
+    cell_ = cell;
+    colours_ = colours;
+    brush_ = colours.fill;
+    cut_ = false;
+}
+
+common::Color PainterCanvas::shownBrush() const
+{
+    if (colours_.highlight && brush_ != *colours_.highlight)
+        return common::selectedBackground(brush_, *colours_.highlight);
+    return brush_;
+}
+
 void PainterCanvas::fillRect(const common::Rect& rect)
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
     painter_.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-                      toQColor(brush_));
+                      toQColor(shownBrush()));
+    // A fill over the whole cell covers whatever text was there.
+    if (rect.left <= cell_.left && rect.top <= cell_.top && rect.right >= cell_.right && rect.bottom >= cell_.bottom)
+        cut_ = false;
 }
 
 void PainterCanvas::textOut(int x, int y, std::string_view text)
@@ -52,25 +72,42 @@ void PainterCanvas::textOut(int x, int y, std::string_view text)
     if (s.isEmpty())
         return;
     const int width = QFontMetrics(font_).horizontalAdvance(s);
-    painter_.fillRect(QRect(x, y, width, pixelHeight_), toQColor(brush_));
+    // The paint rules place a text by reckoning each byte half the font height wide.
+    // Where the font draws it wider, a text that starts inside the cell but would
+    // run past its right edge moves left to end there (or to start at the left
+    // edge): a number that has the room shows whole.
+    if (x >= cell_.left && x + width > cell_.right)
+        x = std::max(cell_.left, cell_.right - width);
+    painter_.fillRect(QRect(x, y, width, pixelHeight_), toQColor(shownBrush()));
     drawText(x, y, s);
+    noteTextBox(x, y, width);
 }
 
-void PainterCanvas::cellText(const common::Rect& cell, int x, int y, std::string_view text)
+void PainterCanvas::cellText(int x, int y, std::string_view text)
 {
     if (text.empty())
         return;
-    painter_.save();
-    painter_.setClipRect(QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top),
-                         Qt::IntersectClip);
-    drawText(x, y, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    painter_.restore();
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    drawText(x, y, s);
+    noteTextBox(x, y, QFontMetrics(font_).horizontalAdvance(s));
+}
+
+int PainterCanvas::textWidth(std::string_view text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void PainterCanvas::noteTextBox(int x, int y, int width)
+{
+    cut_ = x < cell_.left || x + width > cell_.right || y < cell_.top || y + pixelHeight_ > cell_.bottom;
 }
 
 void PainterCanvas::drawText(int x, int y, const QString& text)
 {
+    const common::Color ink = common::readableText(shownBrush(), colours_.text, colours_.otherText);
     painter_.setFont(font_);
-    painter_.setPen(fontColor_);
+    painter_.setPen(toQColor(ink));
     painter_.drawText(QPoint(x, y + baseline_), text);
 }
 

@@ -2,8 +2,12 @@
 
 #include "common/ui/PainterCanvas.h"
 
+#include "common/Gb18030.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,8 +16,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace kesui {
@@ -55,6 +61,9 @@ void StringGrid::init()
     // Chinese names are typed through an input method straight into a cell.
     setAttribute(Qt::WA_InputMethodEnabled);
 
+    // Moves without a button show the split cursor over a header line.
+    viewport()->setMouseTracking(true);
+
     editor_ = new QLineEdit(viewport());
     editor_->setFrame(false);
     // Reached by typing or Enter, never by Tab: Tab leaves the grid.
@@ -80,6 +89,8 @@ void StringGrid::setSheet(common::Sheet* sheet)
         sheet_->onChanged = nullptr;
     sheet_ = sheet;
     known_ = Shape{};
+    colWidths_.clear();
+    colDrag_.reset();
     history_.clear();
     if (sheet_) {
         sheet_->onChanged = [grid = QPointer<StringGrid>(this)] {
@@ -142,6 +153,11 @@ void StringGrid::followSheet()
     anchorRow_ = std::clamp(anchorRow_, known_.fixedRows, known_.rows - 1);
     if (editCell_ && (editCell_->x() != known_.col || editCell_->y() != known_.row))
         closeEditor();
+    // Columns that went give up their widths: one added later starts at the default.
+    if (static_cast<int>(colWidths_.size()) > known_.cols)
+        colWidths_.resize(known_.cols);
+    if (colDrag_ && colDrag_->col >= known_.cols)
+        colDrag_.reset();
     leftCol_ = std::clamp(leftCol_, known_.fixedCols, known_.cols - 1);
     topRow_ = std::clamp(topRow_, known_.fixedRows, known_.rows - 1);
     updateScrollBars();
@@ -150,9 +166,68 @@ void StringGrid::followSheet()
     placeEditor();
 }
 
+int StringGrid::colWidth(int col) const
+{
+    if (col >= 0 && col < static_cast<int>(colWidths_.size()) && colWidths_[col] > 0)
+        return colWidths_[col];
+    return colWidth_;
+}
+
+void StringGrid::setColWidth(int col, int width)
+{
+    if (col < 0 || (sheet_ && col >= sheet_->colCount()))
+        return;
+    if (col >= static_cast<int>(colWidths_.size()))
+        colWidths_.resize(col + 1, 0);
+    colWidths_[col] = std::max(kMinColWidth, width);
+    widthsChanged();
+}
+
+// The widest text of the column in the grid's font, or as the paint rules reckon it
+// (half the font height for each byte) where that is wider, since they place the
+// text by that reckoning; 2 pixels of margin on each side. A column without text
+// goes back to the default width. A column never gets wider than the view beside
+// the header columns, so that its line can always be brought on show and grabbed.
+void StringGrid::fitColWidth(int col)
+{
+    if (!sheet_ || col < 0 || col >= sheet_->colCount())
+        return;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    const PainterCanvas canvas(painter, font());
+    int widest = -1;
+    for (int row = 0; row < sheet_->rowCount(); ++row) {
+        const std::string& text = sheet_->cell(col, row);
+        if (text.empty())
+            continue;
+        const int reckoned = static_cast<int>(common::gb18030Length(text)) * -canvas.fontHeight() / 2;
+        widest = std::max({widest, canvas.textWidth(text), reckoned});
+    }
+    if (widest < 0) {
+        if (col < static_cast<int>(colWidths_.size()))
+            colWidths_[col] = 0;
+        widthsChanged();
+        return;
+    }
+    const int room = col < sheet_->fixedCols() ? viewport()->width() - colLeft(col) : viewport()->width() - fixedWidth();
+    setColWidth(col, std::min(widest + 4, room - 2));
+}
+
+void StringGrid::widthsChanged()
+{
+    updateScrollBars();
+    placeEditor();
+    viewport()->update();
+}
+
 int StringGrid::fixedWidth() const
 {
-    return sheet_ ? sheet_->fixedCols() * (colWidth_ + 1) : 0;
+    if (!sheet_)
+        return 0;
+    int width = 0;
+    for (int c = 0; c < sheet_->fixedCols(); ++c)
+        width += colWidth(c) + 1;
+    return width;
 }
 
 int StringGrid::fixedHeight() const
@@ -160,12 +235,29 @@ int StringGrid::fixedHeight() const
     return sheet_ ? sheet_->fixedRows() * (rowHeight_ + 1) : 0;
 }
 
-// Whole scrolled columns (rows) that fit beside (below) the headers; at least one.
-int StringGrid::visibleCols() const
+int StringGrid::colsFitting(int left) const
 {
-    return std::max(1, (viewport()->width() - fixedWidth() + 1) / (colWidth_ + 1));
+    const int width = viewport()->width();
+    int x = fixedWidth();
+    int n = 0;
+    for (int c = left; c < sheet_->colCount() && x + colWidth(c) <= width; ++c, ++n)
+        x += colWidth(c) + 1;
+    return std::max(1, n);
 }
 
+int StringGrid::leftShowing(int last) const
+{
+    const int room = viewport()->width() - fixedWidth();
+    int left = last;
+    int used = colWidth(last);
+    while (left > sheet_->fixedCols() && used + 1 + colWidth(left - 1) <= room) {
+        --left;
+        used += colWidth(left) + 1;
+    }
+    return left;
+}
+
+// Whole scrolled rows that fit below the headers; at least one.
 int StringGrid::visibleRows() const
 {
     return std::max(1, (viewport()->height() - fixedHeight() + 1) / (rowHeight_ + 1));
@@ -173,9 +265,16 @@ int StringGrid::visibleRows() const
 
 int StringGrid::colLeft(int col) const
 {
-    if (col < sheet_->fixedCols())
-        return col * (colWidth_ + 1);
-    return fixedWidth() + (col - leftCol_) * (colWidth_ + 1);
+    int x = 0;
+    if (col < sheet_->fixedCols()) {
+        for (int c = 0; c < col; ++c)
+            x += colWidth(c) + 1;
+        return x;
+    }
+    x = fixedWidth();
+    for (int c = leftCol_; c < col; ++c)
+        x += colWidth(c) + 1;
+    return x;
 }
 
 int StringGrid::rowTop(int row) const
@@ -198,14 +297,14 @@ void StringGrid::updateScrollBars()
     }
     const int fc = sheet_->fixedCols();
     const int fr = sheet_->fixedRows();
-    const int maxLeft = std::max(fc, sheet_->colCount() - visibleCols());
+    const int maxLeft = std::max(fc, leftShowing(sheet_->colCount() - 1));
     const int maxTop = std::max(fr, sheet_->rowCount() - visibleRows());
     leftCol_ = std::clamp(leftCol_, fc, maxLeft);
     topRow_ = std::clamp(topRow_, fr, maxTop);
     const int left = leftCol_;
     const int top = topRow_;
     h->setRange(0, maxLeft - fc);
-    h->setPageStep(visibleCols());
+    h->setPageStep(colsFitting(leftCol_));
     h->setSingleStep(1);
     v->setRange(0, maxTop - fr);
     v->setPageStep(visibleRows());
@@ -234,8 +333,8 @@ void StringGrid::scrollTo(int col, int row)
         int left = leftCol_;
         if (col < left)
             left = col;
-        else if (col >= left + visibleCols())
-            left = col - visibleCols() + 1;
+        else if (col >= left + colsFitting(left))
+            left = leftShowing(col);
         horizontalScrollBar()->setValue(left - sheet_->fixedCols());
     }
     if (row >= sheet_->fixedRows()) {
@@ -273,15 +372,17 @@ std::optional<common::Rect> StringGrid::cellRect(int col, int row) const
     const int y = rowTop(row);
     if (x >= viewport()->width() || y >= viewport()->height())
         return std::nullopt;
-    return common::Rect{x, y, x + colWidth_, y + rowHeight_};
+    return common::Rect{x, y, x + colWidth(col), y + rowHeight_};
 }
 
 std::optional<QPoint> StringGrid::cellAt(QPoint p) const
 {
     if (!sheet_ || p.x() < 0 || p.y() < 0)
         return std::nullopt;
-    const int col = p.x() < fixedWidth() ? p.x() / (colWidth_ + 1)
-                                         : leftCol_ + (p.x() - fixedWidth()) / (colWidth_ + 1);
+    // A column owns the line after it.
+    int col = p.x() < fixedWidth() ? 0 : leftCol_;
+    for (int x = colLeft(col); col < sheet_->colCount() && p.x() > x + colWidth(col); ++col)
+        x += colWidth(col) + 1;
     const int row = p.y() < fixedHeight() ? p.y() / (rowHeight_ + 1)
                                           : topRow_ + (p.y() - fixedHeight()) / (rowHeight_ + 1);
     if (col >= sheet_->colCount() || row >= sheet_->rowCount())
@@ -323,7 +424,7 @@ void StringGrid::paintEvent(QPaintEvent*)
 
     // The lines: the area of the cells in the line colour; every cell then fills
     // its own rectangle, and the one-pixel gaps between them stay as lines.
-    const int right = std::min(width, colLeft(cols.back()) + colWidth_ + 1);
+    const int right = std::min(width, colLeft(cols.back()) + colWidth(cols.back()) + 1);
     const int bottom = std::min(height, rowTop(rows.back()) + rowHeight_ + 1);
     painter.fillRect(QRect(0, 0, right, bottom), kLineColour);
     painter.fillRect(QRect(0, 0, std::min(right, fixedWidth()), bottom), kFixedLineColour);
@@ -331,11 +432,10 @@ void StringGrid::paintEvent(QPaintEvent*)
 
     PainterCanvas canvas(painter, font());
     auto paint = [&](int c, int r) {
-        paintCell(canvas, painter, c, r,
-                  common::Rect{colLeft(c), rowTop(r), colLeft(c) + colWidth_, rowTop(r) + rowHeight_});
+        const int left = colLeft(c);
+        paintCell(canvas, painter, c, r, common::Rect{left, rowTop(r), left + colWidth(c), rowTop(r) + rowHeight_});
     };
-    // Scrolled cells first, kept out of the header area so that a long text there
-    // never runs over a header; the headers after them, clipped to the viewport only.
+    // Scrolled cells first, kept out of the header area; the headers after them.
     painter.save();
     painter.setClipRect(QRect(fixedWidth(), fixedHeight(), width - fixedWidth(), height - fixedHeight()));
     for (int r : rows)
@@ -363,13 +463,24 @@ void StringGrid::paintCell(PainterCanvas& canvas, QPainter& painter, int col, in
             return; // the open editor shows this cell
     }
     const bool highlighted = state.selected && !state.focused;
-    const QColor brush = state.fixed   ? pal.color(QPalette::Button)
-                         : highlighted ? pal.color(QPalette::Highlight)
-                                       : pal.color(QPalette::Base);
-    canvas.setBrushColor(fromQColor(brush));
-    canvas.setFontColor(highlighted ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::WindowText));
+    const common::Color text = fromQColor(pal.color(QPalette::WindowText));
+    const common::Color highlightedText = fromQColor(pal.color(QPalette::HighlightedText));
+    CellColours colours;
+    if (highlighted) {
+        colours.fill = fromQColor(pal.color(QPalette::Highlight));
+        colours.text = highlightedText;
+        colours.otherText = text;
+        colours.highlight = colours.fill;
+    } else {
+        colours.fill = fromQColor(pal.color(state.fixed ? QPalette::Button : QPalette::Base));
+        colours.text = text;
+        colours.otherText = highlightedText;
+    }
+    painter.save();
+    painter.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), Qt::IntersectClip);
+    canvas.startCell(rect, colours);
     canvas.fillRect(rect);
-    canvas.cellText(rect, rect.left + 2, rect.top + 2, sheet_->cell(col, row));
+    canvas.cellText(rect.left + 2, rect.top + 2, sheet_->cell(col, row));
 
     if (onDrawCell)
         onDrawCell(canvas, col, row, rect, state);
@@ -390,6 +501,43 @@ void StringGrid::paintCell(PainterCanvas& canvas, QPainter& painter, int col, in
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1));
     }
+    painter.restore();
+}
+
+// Paints the cell once more, on a scratch image, to learn whether its text is cut:
+// the draw hook decides where the text goes, so only painting tells.
+bool StringGrid::textCut(int col, int row)
+{
+    const auto rect = cellRect(col, row);
+    if (!rect)
+        return false;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    PainterCanvas canvas(painter, font());
+    paintCell(canvas, painter, col, row, *rect);
+    return canvas.textCut();
+}
+
+void StringGrid::showCellTip(QHelpEvent* event)
+{
+    const auto cell = cellAt(event->pos());
+    if (!cell || !textCut(cell->x(), cell->y())) {
+        QToolTip::hideText();
+        event->ignore();
+        return;
+    }
+    const common::Rect r = *cellRect(cell->x(), cell->y());
+    QToolTip::showText(event->globalPos(), QString::fromStdString(sheet_->cell(cell->x(), cell->y())), viewport(),
+                       QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+
+bool StringGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        showCellTip(static_cast<QHelpEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 // ---- keys, mouse and the editor -----------------------------------------------------
@@ -770,6 +918,10 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    if (const auto col = colLineAt(event->position().toPoint())) {
+        colDrag_ = ColDrag{*col, colWidth(*col), event->position().toPoint().x()};
+        return;
+    }
     const auto cell = cellAt(event->position().toPoint());
     if (cell && cell->x() < sheet_->fixedCols() && cell->y() < sheet_->fixedRows()) {
         selectAll(); // the top-left header cell
@@ -791,9 +943,22 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint p = event->position().toPoint();
+    if (colDrag_) {
+        // The line follows the mouse but stays on show, where it can be grabbed again.
+        const int most = viewport()->width() - 2 - colLeft(colDrag_->col);
+        setColWidth(colDrag_->col, std::min(colDrag_->startWidth + p.x() - colDrag_->startX, most));
+        return;
+    }
+    // The split cursor tells where a header line can be grabbed.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        if (sheet_ && colLineAt(p))
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
     if (!dragging_ || !sheet_ || !(event->buttons() & Qt::LeftButton))
         return;
-    const QPoint p = event->position().toPoint();
     const QPoint inside(std::clamp(p.x(), fixedWidth(), std::max(fixedWidth(), viewport()->width() - 1)),
                         std::clamp(p.y(), fixedHeight(), std::max(fixedHeight(), viewport()->height() - 1)));
     if (const auto cell = cellAt(inside)) {
@@ -804,8 +969,10 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event)
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         dragging_ = false;
+        colDrag_.reset();
+    }
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
@@ -813,9 +980,36 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!sheet_ || event->button() != Qt::LeftButton)
         return;
+    if (const auto col = colLineAt(event->position().toPoint())) {
+        fitColWidth(*col);
+        return;
+    }
     const auto cell = cellAt(event->position().toPoint());
     if (cell && cell->x() == sheet_->col() && cell->y() == sheet_->row())
         openEditor();
+}
+
+std::optional<int> StringGrid::colLineAt(QPoint p) const
+{
+    // Three pixels either side of the line.
+    constexpr int kGrab = 3;
+    if (!sheet_ || p.y() < 0 || p.y() >= fixedHeight())
+        return std::nullopt;
+    std::optional<int> nearest;
+    int nearestDistance = kGrab + 1;
+    auto consider = [&](int col) {
+        const int distance = std::abs(p.x() - (colLeft(col) + colWidth(col)));
+        if (distance < nearestDistance) {
+            nearest = col;
+            nearestDistance = distance;
+        }
+    };
+    const int width = viewport()->width();
+    for (int c = 0; c < sheet_->fixedCols() && colLeft(c) < width; ++c)
+        consider(c);
+    for (int c = leftCol_; c < sheet_->colCount() && colLeft(c) < width; ++c)
+        consider(c);
+    return nearest;
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event)

@@ -10,7 +10,13 @@
 //
 // Only the visible cells are painted, each one: filled in its colour, its text at
 // (Left + 2, Top + 2), then the draw hook, then the raised edge of a fixed cell or
-// the focus rectangle of the focused one.
+// the focus rectangle of the focused one. Nothing drawn for a cell leaves it; a cell
+// whose text is cut shows the whole text in a tooltip. In a selected cell the text
+// stays readable whatever background the hook gives it (see PainterCanvas).
+//
+// Column widths are the view's too: every column is defaultColWidth wide unless the
+// user dragged the line after it in the header row (or double-clicked there to fit
+// it to its widest text); the sheet never hears of it.
 #include "common/Paint.h"
 #include "common/Sheet.h"
 #include "common/SheetEdits.h"
@@ -20,7 +26,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QHelpEvent;
 class QLineEdit;
 class QPainter;
 
@@ -52,6 +60,14 @@ public:
 
     int defaultColWidth() const { return colWidth_; }
     void setDefaultColWidth(int width);
+    // A column's width: its own once set, else the default. Never below
+    // kMinColWidth, so that a column cannot vanish.
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+    // Fits the column to the widest text in any of its rows, but never wider than
+    // the view beside the header columns.
+    void fitColWidth(int col);
+    static constexpr int kMinColWidth = 5;
     int defaultRowHeight() const { return rowHeight_; }
     void setDefaultRowHeight(int height);
 
@@ -117,6 +133,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,7 +141,10 @@ private:
     void sheetChanged();
     void followSheet();
     void updateScrollBars();
-    int visibleCols() const;
+    // Whole scrolled columns that fit from `left` on; at least one.
+    int colsFitting(int left) const;
+    // The first scrolled column that shows `last` as the last whole column.
+    int leftShowing(int last) const;
     int visibleRows() const;
     int fixedWidth() const;
     int fixedHeight() const;
@@ -138,6 +158,13 @@ private:
     bool navigate(int key, Qt::KeyboardModifiers modifiers);
     void moveTo(int col, int row, bool extend);
     void paintCell(PainterCanvas& canvas, QPainter& painter, int col, int row, const common::Rect& rect);
+    // Whether the cell, painted as it is on show, has its text cut.
+    bool textCut(int col, int row);
+    void showCellTip(QHelpEvent* event);
+    // The column whose right-hand line in the header row is within the grab zone of
+    // the viewport point, if any.
+    std::optional<int> colLineAt(QPoint viewportPoint) const;
+    void widthsChanged();
     // A key of the spreadsheet habits above; false when the key is not one.
     bool spreadsheetKey(QKeyEvent* event);
     common::CellRange selectedRange() const;
@@ -154,6 +181,14 @@ private:
     int anchorCol_ = 0;
     int anchorRow_ = 0;
     bool dragging_ = false;
+    // Widths set for single columns; 0 (or beyond the end) for the default.
+    std::vector<int> colWidths_;
+    // A column being resized by its header line: which, and its width and the
+    // mouse's x when the drag began.
+    struct ColDrag {
+        int col = 0, startWidth = 0, startX = 0;
+    };
+    std::optional<ColDrag> colDrag_;
     bool repaintQueued_ = false;
     bool writing_ = false;
     std::optional<QPoint> editCell_;

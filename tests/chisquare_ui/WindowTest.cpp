@@ -270,7 +270,7 @@ TEST_F(ChiSquareWindow, SaveNewAndLoadGoThroughTheDialogs)
     EXPECT_EQ(failures.details, std::vector<std::string>{"missing.ks3"});
 }
 
-TEST_F(ChiSquareWindow, FiguresArePaintedOnLightCyanAndHeadersOnButtonFace)
+TEST_F(ChiSquareWindow, FiguresArePaintedOnLightCyanAndStayReadableWhenSelected)
 {
     addName("东");
     addName("冬");
@@ -284,27 +284,41 @@ TEST_F(ChiSquareWindow, FiguresArePaintedOnLightCyanAndHeadersOnButtonFace)
     ASSERT_EQ(sheet().cell(2, 1), "6.806");
     ASSERT_EQ(sheet().cell(4, 1), "");
 
-    // [2, 1] current, [2, 1]..[4, 3] selected, focus elsewhere: tints win over the
-    // selection colour, counts show the selection colour.
+    // Before any selection: the figure cells are light cyan.
+    clickCell(1, 3);
+    QImage image = form->sGrid->grab().toImage();
+    EXPECT_EQ(pixel(image, 2, 1, 2, 2), kCyan) << "a figure";
+    EXPECT_EQ(pixel(image, 4, 1, 25, 9), kCyan) << "an empty figure cell";
+
+    // [2, 1] current, [2, 1]..[4, 3] selected, focus elsewhere: a selected figure
+    // cell shows its tint mixed with the selection colour, counts the selection
+    // colour; the text stands out from either.
     clickCell(2, 1);
     clickCell(4, 3, Qt::ShiftModifier);
     click(form->eYun);
-    QImage image = form->sGrid->grab().toImage();
+    image = form->sGrid->grab().toImage();
     const QPalette& pal = form->sGrid->palette();
-    EXPECT_EQ(pixel(image, 2, 1, 2, 2), kCyan) << "a figure";
-    EXPECT_EQ(pixel(image, 4, 1, 25, 9), kCyan) << "an empty figure cell";
-    EXPECT_EQ(pixel(image, 4, 3, 25, 9), kCyan) << "a selected figure cell";
-    EXPECT_EQ(pixel(image, 3, 1, 2, 2), kCyan);
+    const QColor selectedCyan = wintest::selectedTint(kCyan, *form->sGrid);
+    EXPECT_NE(selectedCyan, kCyan);
+    EXPECT_NE(selectedCyan, pal.color(QPalette::Highlight));
+    EXPECT_EQ(pixel(image, 2, 1, 2, 2), selectedCyan) << "the current figure, the grid without the focus";
+    EXPECT_EQ(pixel(image, 4, 1, 25, 9), selectedCyan) << "an empty figure cell";
+    EXPECT_EQ(pixel(image, 4, 3, 25, 9), selectedCyan) << "a selected figure cell";
+    EXPECT_EQ(pixel(image, 3, 1, 2, 2), selectedCyan);
     EXPECT_EQ(pixel(image, 0, 0, 25, 9), pal.color(QPalette::Button).rgb()) << "the corner";
     EXPECT_EQ(pixel(image, 1, 0, 4, 9), pal.color(QPalette::Button).rgb()) << "a name";
     EXPECT_EQ(pixel(image, 1, 3, 4, 9), pal.color(QPalette::Base).rgb()) << "a count";
     EXPECT_EQ(pixel(image, 3, 3, 4, 9), pal.color(QPalette::Highlight).rgb()) << "a selected count";
+    for (const auto& [col, row] : {std::pair{2, 1}, std::pair{3, 1}, std::pair{2, 2}, std::pair{3, 3}}) {
+        SCOPED_TRACE(testing::Message() << "[" << col << ", " << row << "] " << sheet().cell(col, row));
+        EXPECT_GE(wintest::textContrast(*form->sGrid, image, col, row), common::kReadableContrast);
+    }
 
     // The figure's text is right-aligned: ink just left of Right - 3, none at the left.
     bool inkRight = false;
     for (int dx = 20; dx < 47 && !inkRight; ++dx)
         for (int dy = 3; dy < 16 && !inkRight; ++dy)
-            inkRight = pixel(image, 2, 1, dx, dy) != kCyan;
+            inkRight = pixel(image, 2, 1, dx, dy) != selectedCyan;
     EXPECT_TRUE(inkRight);
 }
 

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"", {0, 0, 50, 18}, 25, 47, 3},
         // Odd spare width: (-30 + 49) div 2 truncates.
         PaintCase{"abcde", {0, 0, 49, 17}, 9, 16, 2},
-        // A text wider than its cell starts left of it: not clipped.
+        // A text wider than its cell starts left of it; cutting it is the canvas's job.
         PaintCase{"12345678901", {0, 0, 50, 18}, -8, -19, 3},
         // 𠀀 lies outside GBK: four bytes in the file encoding.
         PaintCase{"𠀀", {0, 0, 50, 18}, 13, 23, 3}));

@@ -408,8 +408,9 @@ TEST_F(RhymeIndexWindow, ArrivingOnTheTestPageRebuildsTheList)
 }
 
 // 东, 冬, 钟 in the group, 阳 and 唐 outside it: the indexes above the diagonal are
-// light cyan, the out-of-group counts light yellow, whatever the selection; the
-// rest keep the grid's own colours.
+// light cyan, the out-of-group counts light yellow, mixed with the selection colour
+// where selected; the rest keep the grid's own colours. Every text stands out from
+// what is behind it.
 TEST_F(RhymeIndexWindow, TheOverallSheetIsPaintedByItsRules)
 {
     addInGroup({"东", "冬", "钟"});
@@ -424,15 +425,18 @@ TEST_F(RhymeIndexWindow, TheOverallSheetIsPaintedByItsRules)
     const QColor base = pal.color(QPalette::Base);
     const QColor button = pal.color(QPalette::Button);
     const QColor highlight = pal.color(QPalette::Highlight);
+    const QColor cyanSelected = wintest::selectedTint(kCyan, *form->sGrid);
+    const QColor yellowSelected = wintest::selectedTint(kYellow, *form->sGrid);
+    ASSERT_NE(cyanSelected, yellowSelected);
     struct Case {
         int col, row;
         QColor alone;      // the current cell [2, 1] alone selected
         QColor inSelection; // [2, 1] .. [4, 5] selected
     };
     const Case cases[] = {
-        {3, 1, kCyan, kCyan},       {4, 1, kCyan, kCyan},       {4, 2, kCyan, kCyan},
-        {2, 4, kYellow, kYellow},   {3, 4, kYellow, kYellow},   {4, 4, kYellow, kYellow},
-        {2, 5, kYellow, kYellow},   {3, 5, kYellow, kYellow},   {4, 5, kYellow, kYellow},
+        {3, 1, kCyan, cyanSelected},     {4, 1, kCyan, cyanSelected},     {4, 2, kCyan, cyanSelected},
+        {2, 4, kYellow, yellowSelected}, {3, 4, kYellow, yellowSelected}, {4, 4, kYellow, yellowSelected},
+        {2, 5, kYellow, yellowSelected}, {3, 5, kYellow, yellowSelected}, {4, 5, kYellow, yellowSelected},
         {2, 1, highlight, highlight}, {3, 2, base, highlight},  {4, 3, base, highlight},
         {2, 2, base, highlight},    {2, 3, base, highlight},    {1, 1, button, button},
         {1, 4, button, button},     {1, 0, button, button},     {3, 0, button, button},
@@ -446,6 +450,13 @@ TEST_F(RhymeIndexWindow, TheOverallSheetIsPaintedByItsRules)
     for (const Case& c : cases) {
         EXPECT_EQ(pixelAt(*form->sGrid, alone, c.col, c.row, 4, 9), c.alone) << c.col << "," << c.row;
         EXPECT_EQ(pixelAt(*form->sGrid, inSelection, c.col, c.row, 4, 9), c.inSelection) << c.col << "," << c.row;
+    }
+    // An index, an out-of-group count and the current count [2, 1].
+    for (const auto& [col, row] : {std::pair{3, 1}, std::pair{2, 4}, std::pair{2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "[" << col << ", " << row << "] " << overall().cell(col, row));
+        ASSERT_FALSE(overall().cell(col, row).empty());
+        EXPECT_GE(wintest::textContrast(*form->sGrid, alone, col, row), common::kReadableContrast);
+        EXPECT_GE(wintest::textContrast(*form->sGrid, inSelection, col, row), common::kReadableContrast);
     }
 
     // [1, 0] is right-aligned, the names from [2, 0] on are centred: "14" is taken
@@ -505,6 +516,18 @@ TEST_F(RhymeIndexWindow, TheGroupSheetTintsItsLastRow)
     // The pair headers centred: "冬,东" is 5 bytes, 30 pixels from 17.
     EXPECT_TRUE(inkIn(*form->sg, image, 2, 0, 17, 47));
     EXPECT_FALSE(inkIn(*form->sg, image, 2, 0, 2, 15));
+
+    // The sums selected, the grid left with Tab: the tint mixed with the selection
+    // colour, the sums readable on it.
+    clickCell(*form->sg, 1, 4);
+    clickCell(*form->sg, 3, 4, Qt::ShiftModifier);
+    QTest::keyClick(form->sg, Qt::Key_Tab);
+    ASSERT_FALSE(form->sg->hasFocus());
+    image = form->sg->grab().toImage();
+    for (int col = 1; col <= 3; ++col) {
+        EXPECT_EQ(pixelAt(*form->sg, image, col, 4, 4, 9), wintest::selectedTint(kCyan, *form->sg)) << col;
+        EXPECT_GE(wintest::textContrast(*form->sg, image, col, 4), common::kReadableContrast) << col;
+    }
 }
 
 TEST_F(RhymeIndexWindow, AWholePieceOfWorkAsAUserDoesIt)

@@ -3,8 +3,10 @@
 // keys, what an input method commits, answers to modal dialogs, and the pixels of a
 // grid's cells.
 #include "common/Controls.h"
+#include "common/PaintColours.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/SaveQuestion.h"
+#include "common/ui/PainterCanvas.h"
 #include "common/ui/StringGrid.h"
 #include "support/MemoryFailureSink.h"
 #include "support/TestControls.h"
@@ -21,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 namespace wintest {
@@ -191,6 +195,36 @@ public:
     kesui::SaveAnswer answer = kesui::SaveAnswer::DontSave;
     int asked = 0;
 };
+
+// What a selected cell whose painting tints it shows behind its text: the tint
+// mixed with the grid's selection colour.
+inline QColor selectedTint(const QColor& tint, const kesui::StringGrid& grid)
+{
+    return kesui::toQColor(common::selectedBackground(kesui::fromQColor(tint),
+                                                      kesui::fromQColor(grid.palette().color(QPalette::Highlight))));
+}
+
+// How well a cell's text stands out, on a grab of the grid widget: the highest
+// contrast ratio between a pixel of the cell and its background, the colour most
+// of the cell shows; 1 for a cell with nothing on it. The outermost pixels (the
+// header edges and the focus rectangle) stay out of it.
+inline double textContrast(const kesui::StringGrid& grid, const QImage& image, int col, int row)
+{
+    const QRect cell = cellInGrab(grid, col, row);
+    std::map<QRgb, int> counts;
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x < cell.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.empty())
+        return 1;
+    const auto background = std::max_element(counts.begin(), counts.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; });
+    const common::Color fill = kesui::fromQColor(QColor(background->first));
+    double best = 1;
+    for (const auto& [rgb, count] : counts)
+        best = std::max(best, common::contrastRatio(kesui::fromQColor(QColor(rgb)), fill));
+    return best;
+}
 
 // The fixture of a window test: the tool's window, shown and active, over recording
 // dialogs and a recording failure box unless a test asks for the real ones, the

@@ -350,15 +350,20 @@ TEST_F(ZheIndexWindow, CellsArePaintedByTheirPlace)
         }
     }
 
-    // A selection keeps the tint of the upper triangle; counts take the selection
-    // colour.
+    // In a selection the upper triangle shows its tint mixed with the selection
+    // colour, counts the selection colour, and every text stands out from either.
     clickCell(2, 1);
     clickCell(5, 4, Qt::ShiftModifier);
     click(form->eYun);
     image = form->sGrid->grab().toImage();
-    EXPECT_EQ(backgroundPixel(image, 5, 3), kCyan);
-    EXPECT_EQ(backgroundPixel(image, 3, 1), kCyan);
+    const QColor selectedCyan = wintest::selectedTint(kCyan, *form->sGrid);
+    EXPECT_EQ(backgroundPixel(image, 5, 3), selectedCyan);
+    EXPECT_EQ(backgroundPixel(image, 3, 1), selectedCyan);
     EXPECT_EQ(backgroundPixel(image, 3, 3), pal.color(QPalette::Highlight));
+    for (const auto& [col, row] : {std::pair{3, 1}, std::pair{4, 1}, std::pair{2, 1}, std::pair{2, 3}}) {
+        SCOPED_TRACE(testing::Message() << "[" << col << ", " << row << "] " << sheet().cell(col, row));
+        EXPECT_GE(wintest::textContrast(*form->sGrid, image, col, row), common::kReadableContrast);
+    }
 }
 
 TEST_F(ZheIndexWindow, TheEmptySheetsOnlyCellIsPaintedAsACount)
