@@ -91,8 +91,9 @@ TEST_P(ChiSquareUnsavedChanges, AsksOnlyForAChangedDocumentAndHeedsTheAnswer)
     EXPECT_EQ(ended, quits && c.goesOn);
     if (quits) {
         // A window that stays up stays as it was.
-        if (!c.goesOn)
+        if (!c.goesOn) {
             EXPECT_TRUE(form->isVisible());
+        }
     } else if (c.goesOn) {
         const common::Sheet& now = form->document().sGrid;
         if (c.command == Command::New)

@@ -144,7 +144,8 @@ TEST_F(FileDialog, SpeaksChineseAndNamesTheToolsFiles)
             const QModelIndex index = model->index(path(QString::fromUtf8(name)));
             return model->data(index.siblingAtColumn(2)).toString();
         };
-        QTest::qWaitFor([&] { return typeOf("notes.txt") != QString() && typeOf("东冬.ks3") != QString(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return typeOf("notes.txt") != QString() && typeOf("东冬.ks3") != QString(); }, 5000));
         for (const char* name : {"东冬.ks3", "UPPER.KS3", "notes.txt"})
             types[QString::fromUtf8(name)] = typeOf(name);
         d->reject();
