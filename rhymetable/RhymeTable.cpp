@@ -6,6 +6,7 @@
 #include "rhymetable/TablePlace.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -93,11 +94,8 @@ public:
             if (skipped(line))
                 continue;
             split(line);
-            if (static_cast<int>(fields_.size()) < needed) {
-                const int missing = static_cast<int>(fields_.size()) + 1;
-                fail(missing, "这一行只有 " + common::IntToStr(fields_.size()) + " 列，表头有 "
-                                  + common::IntToStr(needed) + " 列以上");
-            }
+            if (static_cast<int>(fields_.size()) < needed)
+                failShortLine();
             const std::string& segment = field(table_.segmentColumn);
             const std::string& word = field(table_.wordColumn);
             const std::string& category = field(table_.categoryColumn);
@@ -133,6 +131,18 @@ private:
     [[noreturn]] void fail(int column, const std::string& text) const
     {
         throw common::Failure(placeMessage(table_.fileName, lineNumber_, column, text));
+    }
+
+    // Names the first required column the line stops short of.
+    [[noreturn]] void failShortLine() const
+    {
+        const int have = static_cast<int>(fields_.size());
+        std::pair<int, const ColumnName*> missing{INT32_MAX, nullptr};
+        for (auto [column, name] : {std::pair{table_.segmentColumn, &kSegment}, std::pair{table_.wordColumn, &kWord},
+                                    std::pair{table_.categoryColumn, &kCategory}})
+            if (column > have && column < missing.first)
+                missing = {column, name};
+        fail(missing.first, "这一行只有 " + common::IntToStr(have) + " 列，缺了" + columnLabel(*missing.second) + "列");
     }
 
     // A field past the line's end (an optional column the line stops short of) is empty.
