@@ -61,17 +61,27 @@ public:
     // The label's number, added on its first appearance.
     std::int32_t number(const std::string& name, std::int32_t line)
     {
+        // A segment's rows mostly follow one another, two at a time when rhymes
+        // alternate: the last few labels answer most rows without the hash table.
+        for (const std::int32_t recent : recent_)
+            if (recent >= 0 && labels_.names[static_cast<std::size_t>(recent)] == name)
+                return recent;
         const auto [it, added] = index_.try_emplace(name, labels_.size());
         if (added) {
             labels_.names.push_back(name);
             labels_.firstLines.push_back(line);
         }
+        recent_[next_] = it->second;
+        next_ = (next_ + 1) % kRecent;
         return it->second;
     }
 
 private:
+    static constexpr std::size_t kRecent = 4;
     Labels& labels_;
     std::unordered_map<std::string, std::int32_t> index_;
+    std::int32_t recent_[kRecent] = {-1, -1, -1, -1};
+    std::size_t next_ = 0;
 };
 
 class TableParser {

@@ -149,9 +149,10 @@ TEST(RhymeTableBuild, ACountBeyondThirtyTwoBitsStopsWithIntegerOverflow)
 
 TEST(RhymeTableBuild, MoreCategoriesThanTheToolHoldsNamesWhereTheFirstTooManyStands)
 {
-    // One segment of 2001 words, each of a category of its own: c2001 stands on line 2002.
+    // One segment of 2100 words, each of a category of its own: c2001 stands on line
+    // 2002. (So many categories are counted in hash tables, not the dense triangle.)
     std::string text = "segment\tword\tcategory\n";
-    for (int i = 1; i <= 2001; ++i)
+    for (int i = 1; i <= 2100; ++i)
         text += "S\tw\tc" + std::to_string(i) + "\n";
     const auto table = rhymetable::parseRhymeTable(text, "big.tsv");
     const auto counts = rhymetable::countPairs(table, Pairing::Adjacent);
