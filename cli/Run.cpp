@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kestrun-cli compute FILE [--tool ks3|ks|ks2] [--format tsv|csv]\n"
-    "       kestrun-cli ttest FILE.ks I J\n";
+    "       kestrun-cli ttest FILE.ks I J\n"
+    "       kestrun-cli count TABLE --tool ks3|ks|ks2 [--pairs adjacent|all] [--in-group A,B,...]\n"
+    "                         [--order A,B,...] [--format tsv|csv] [--report] -o FILE\n";
 
 
 int usageError(std::ostream& err, const std::string& problem)
@@ -117,6 +119,109 @@ int runCompute(const std::vector<std::string>& args, const common::NumberFormat&
     return code;
 }
 
+// A list of names as typed: separated by commas (half- or full-width) or 、.
+std::vector<std::string> nameList(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::string name;
+    const auto flush = [&] {
+        const std::size_t first = name.find_first_not_of(' ');
+        if (first != std::string::npos)
+            names.push_back(name.substr(first, name.find_last_not_of(' ') - first + 1));
+        name.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        bool separator = false;
+        for (const std::string_view sep : {std::string_view(","), std::string_view("，"), std::string_view("、")})
+            if (text.compare(i, sep.size(), sep) == 0) {
+                flush();
+                i += sep.size();
+                separator = true;
+                break;
+            }
+        if (!separator)
+            name += text[i++];
+    }
+    flush();
+    return names;
+}
+
+int runCount(const std::vector<std::string>& args, const common::NumberFormat& numbers, std::ostream& out,
+             std::ostream& err)
+{
+    CountRequest request;
+    std::optional<std::string> table;
+    std::optional<std::string> tool;
+    std::optional<std::string> output;
+    bool inGroupGiven = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (isOption(arg, "--tool")) {
+            const auto value = optionValue(args, i, "--tool");
+            tool = value ? toolNamed(*value) : std::nullopt;
+            if (!tool)
+                return usageError(err, "--tool takes ks3, ks or ks2");
+        } else if (isOption(arg, "--pairs")) {
+            const auto value = optionValue(args, i, "--pairs");
+            if (value == "adjacent")
+                request.options.pairing = rhymetable::Pairing::Adjacent;
+            else if (value == "all")
+                request.options.pairing = rhymetable::Pairing::All;
+            else
+                return usageError(err, "--pairs takes adjacent or all");
+        } else if (isOption(arg, "--in-group")) {
+            const auto value = optionValue(args, i, "--in-group");
+            if (!value)
+                return usageError(err, "--in-group takes a list of rhymes");
+            request.options.inGroup = nameList(*value);
+            inGroupGiven = true;
+        } else if (isOption(arg, "--order")) {
+            const auto value = optionValue(args, i, "--order");
+            if (!value)
+                return usageError(err, "--order takes a list of categories");
+            request.options.order = nameList(*value);
+        } else if (isOption(arg, "--format")) {
+            const auto value = optionValue(args, i, "--format");
+            if (value == "tsv")
+                request.format = common::TextFormat::Tsv;
+            else if (value == "csv")
+                request.format = common::TextFormat::Csv;
+            else
+                return usageError(err, "--format takes tsv or csv");
+        } else if (arg == "--report") {
+            request.report = true;
+        } else if (isOption(arg, "-o") || isOption(arg, "--output")) {
+            output = optionValue(args, i, arg.starts_with("--") ? "--output" : "-o");
+            if (!output || output->empty())
+                return usageError(err, "-o takes the data file to write");
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError(err, "unknown option " + arg);
+        } else if (table) {
+            return usageError(err, "count takes one table");
+        } else {
+            table = arg;
+        }
+    }
+    if (!table)
+        return usageError(err, "count needs a table of rhyme words");
+    if (!tool)
+        return usageError(err, "count needs --tool ks3, ks or ks2");
+    if (!output)
+        return usageError(err, "count needs -o FILE, the data file to write");
+    if (*tool == "ks" && request.options.inGroup.empty())
+        return usageError(err, "count --tool ks needs --in-group with the in-group rhymes");
+    if (*tool != "ks" && inGroupGiven)
+        return usageError(err, "--in-group is for --tool ks only");
+    request.table = *table;
+    request.output = *output;
+
+    int code = 2;
+    tools::AllTools::withKey(*tool, [&]<class D>(std::type_identity<D>) {
+        code = countTable<D>(request, numbers, out, err);
+    });
+    return code;
+}
+
 int runTtest(const std::vector<std::string>& args, const common::NumberFormat& numbers, std::ostream& out,
              std::ostream& err)
 {
@@ -145,6 +250,8 @@ int run(int argc, char** argv, const common::NumberFormat& numbers, std::ostream
         return runCompute(args, numbers, out, err);
     if (command == "ttest")
         return runTtest(args, numbers, out, err);
+    if (command == "count")
+        return runCount(args, numbers, out, err);
     return usageError(err, "unknown command " + command);
 }
 

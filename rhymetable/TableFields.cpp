@@ -1,0 +1,69 @@
+#include "rhymetable/TableFields.h"
+
+namespace rhymetable {
+
+namespace {
+
+std::string_view trimmed(std::string_view text, Separator separator)
+{
+    const auto blank = [separator](char c) { return c == ' ' || (separator == Separator::Comma && c == '\t'); };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+Separator separatorOf(std::string_view headerLine)
+{
+    return headerLine.find('\t') != std::string_view::npos ? Separator::Tab : Separator::Comma;
+}
+
+int splitFields(std::string_view line, Separator separator, std::vector<std::string>& fields)
+{
+    fields.clear();
+    const char sep = separator == Separator::Tab ? '\t' : ',';
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t end = line.find(sep, pos);
+        std::string_view raw = line.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        const std::string_view field = trimmed(raw, separator);
+        if (separator == Separator::Comma && !field.empty() && field.front() == '"') {
+            // A quoted field runs to its closing quote, commas and all.
+            const std::size_t open = line.find('"', pos);
+            std::string text;
+            std::size_t i = open + 1;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        text += '"';
+                        i += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                text += line[i++];
+            }
+            if (!closed)
+                return static_cast<int>(fields.size()) + 1;
+            // Whatever stands between the closing quote and the next comma is kept, as
+            // spreadsheets read it.
+            end = line.find(sep, i);
+            text += trimmed(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i),
+                            separator);
+            fields.push_back(std::move(text));
+        } else {
+            fields.emplace_back(field);
+        }
+        if (end == std::string_view::npos)
+            return 0;
+        pos = end + 1;
+    }
+}
+
+} // namespace rhymetable
