@@ -70,6 +70,16 @@ std::optional<std::string> optionValue(const std::vector<std::string>& args, std
     return arg.substr(name.size() + 1);
 }
 
+// The --format value's text format, if it names one.
+std::optional<common::TextFormat> formatNamed(const std::optional<std::string>& value)
+{
+    if (value == "tsv")
+        return common::TextFormat::Tsv;
+    if (value == "csv")
+        return common::TextFormat::Csv;
+    return std::nullopt;
+}
+
 bool isOption(const std::string& arg, std::string_view name)
 {
     return arg == name || (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0
@@ -90,13 +100,10 @@ int runCompute(const std::vector<std::string>& args, const common::NumberFormat&
             if (!tool)
                 return usageError(err, "--tool takes ks3, ks or ks2");
         } else if (isOption(arg, "--format")) {
-            const auto value = optionValue(args, i, "--format");
-            if (value == "tsv")
-                format = common::TextFormat::Tsv;
-            else if (value == "csv")
-                format = common::TextFormat::Csv;
-            else
+            const auto chosen = formatNamed(optionValue(args, i, "--format"));
+            if (!chosen)
                 return usageError(err, "--format takes tsv or csv");
+            format = *chosen;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError(err, "unknown option " + arg);
         } else if (file) {
@@ -181,13 +188,10 @@ int runCount(const std::vector<std::string>& args, const common::NumberFormat& n
                 return usageError(err, "--order takes a list of categories");
             request.options.order = nameList(*value);
         } else if (isOption(arg, "--format")) {
-            const auto value = optionValue(args, i, "--format");
-            if (value == "tsv")
-                request.format = common::TextFormat::Tsv;
-            else if (value == "csv")
-                request.format = common::TextFormat::Csv;
-            else
+            const auto chosen = formatNamed(optionValue(args, i, "--format"));
+            if (!chosen)
                 return usageError(err, "--format takes tsv or csv");
+            request.format = *chosen;
         } else if (arg == "--report") {
             request.report = true;
         } else if (isOption(arg, "-o") || isOption(arg, "--output")) {

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "support/CliRun.h"
 #include "common/Sheet.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +15,8 @@ std::string fixture(const std::string& name)
     return std::string(KES_FIXTURES) + "/ks3/" + name;
 }
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCli(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "kestrun-cli");
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::run(static_cast<int>(args.size()), argv.data(), {}, out, err);
-    return {code, out.str(), err.str()};
-}
+using Outcome = testsupport::CliOutcome;
+using testsupport::runCli;
 
 TEST(Command, ComputePrintsTheComputedSheet)
 {

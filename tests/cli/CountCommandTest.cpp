@@ -2,6 +2,7 @@
 #include "common/Gb18030.h"
 #include "rhymetable/HandTable.h"
 #include "support/Bytes.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +14,8 @@
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCli(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "kestrun-cli");
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::run(static_cast<int>(args.size()), argv.data(), {}, out, err);
-    return {code, out.str(), err.str()};
-}
+using Outcome = testsupport::CliOutcome;
+using testsupport::runCli;
 
 // The file's bytes as a save writes them: each line in GB18030, ended by CR LF.
 std::string savedBytes(const std::vector<std::string>& lines)
