@@ -3,6 +3,7 @@
 // its command of the document (chisquare/Document.h) at the event boundary, where a
 // failure is caught and shown.
 #include "chisquare/Document.h"
+#include "common/ui/TableOpen.h"
 #include "common/ui/ToolWindow.h"
 
 class QLineEdit;
@@ -33,7 +34,8 @@ public:
 
     void FormCreate();
     void bNewClick() { renewDocument(); }
-    void bLoadClick() { runReplacing([this] { document_->load(*dialogs_); }); }
+    // "取盘" of a data file, or of a table of rhyme words to count.
+    void bLoadClick() { runReplacing([this] { kesui::openDataOrTable(*document_, *dialogs_, notices()); }); }
     void bSaveClick() override { run([this] { document_->save(*dialogs_); }); }
     void bAddZheClick() { run([this] { document_->addRhyme(); }); }
     void bDeleteClick() { run([this] { document_->deleteRhyme(); }); }

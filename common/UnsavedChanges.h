@@ -28,6 +28,15 @@ void markUnchanged(D& doc)
     doc.unchangedStamp = contentStamp(doc);
 }
 
+// The document as it stands is one no file gave (built from a table of rhyme words):
+// it counts as changed until it is saved. No document's stamp is empty, since every
+// document has a sheet.
+template <ToolDocument D>
+void markChanged(D& doc)
+{
+    doc.unchangedStamp.clear();
+}
+
 template <ToolDocument D>
 bool hasUnsavedChanges(const D& doc)
 {

@@ -22,6 +22,15 @@ std::optional<std::string> TForm1::DialogPair::chooseOpenFile()
     return form_.OpenDialog1->chooseOpenFile();
 }
 
+kesui::InGroupChoice& TForm1::inGroupChoice()
+{
+    if (!inGroup_) {
+        ownInGroup_ = std::make_unique<kesui::InGroupDialog>(this);
+        inGroup_ = ownInGroup_.get();
+    }
+    return *inGroup_;
+}
+
 TForm1::TForm1(common::FileChooser* dialogs, kesui::FailureSink* failures, common::MessageSink* messages,
                QWidget* parent)
     : ToolWindow(QStringLiteral("Tavrisk (韵离合指数)"), QSize(583, 418), kesui::songFont(12), failures, parent)

@@ -9,7 +9,10 @@
 #include "common/ui/AutoSizeLabel.h"
 #include "common/ui/PageControl.h"
 #include "common/ui/ToggleListBox.h"
+#include "common/ui/TableOpen.h"
 #include "common/ui/ToolWindow.h"
+
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -25,6 +28,9 @@ public:
                     common::MessageSink* messages = nullptr, QWidget* parent = nullptr);
 
     Document& document() { return *document_; }
+    // The choice of in-group rhymes before a table is counted, when not the real
+    // dialog; it must outlive the window.
+    void setInGroupChoice(kesui::InGroupChoice* choice) { inGroup_ = choice; }
 
     // The controls, page by page; the two dialogs are the file choosers in use.
     kesui::PageControl* pc = nullptr;
@@ -56,7 +62,12 @@ public:
 
     void FormCreate();
     void bNewClick() { renewDocument(); }
-    void bLoadClick() { runReplacing([this] { document_->load(dialogs_); }); }
+    // "取盘" of a data file, or of a table of rhyme words to count, whose in-group
+    // rhymes the user chooses first.
+    void bLoadClick()
+    {
+        runReplacing([this] { kesui::openDataOrTable(*document_, dialogs_, notices(), &inGroupChoice()); });
+    }
     void bSaveClick() override { run([this] { document_->save(dialogs_); }); }
     void bAddBzyClick() { run([this] { document_->addInGroupRhyme(); }); }
     void bAddFbzyClick() { run([this] { document_->addOutOfGroupRhyme(); }); }
@@ -85,6 +96,10 @@ private:
     Document* document_ = nullptr;
     DialogPair dialogs_{*this};
     common::MessageSink* messages_ = nullptr;
+    kesui::InGroupChoice* inGroup_ = nullptr;
+    std::unique_ptr<kesui::InGroupDialog> ownInGroup_;
+
+    kesui::InGroupChoice& inGroupChoice();
 };
 
 } // namespace rhymeindex

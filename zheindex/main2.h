@@ -2,6 +2,7 @@
 // kestrun2's main window: the zhe sheet with its buttons. Every handler runs its
 // command of the document (zheindex/Document.h) at the event boundary, where a
 // failure is caught and shown.
+#include "common/ui/TableOpen.h"
 #include "common/ui/ToolWindow.h"
 #include "zheindex/Document.h"
 
@@ -34,7 +35,8 @@ public:
 
     void FormCreate();
     void bNewClick() { renewDocument(); }
-    void bLoadClick() { runReplacing([this] { document_->load(*dialogs_); }); }
+    // "取盘" of a data file, or of a table of rhyme words to count.
+    void bLoadClick() { runReplacing([this] { kesui::openDataOrTable(*document_, *dialogs_, notices()); }); }
     void bSaveClick() override { run([this] { document_->save(*dialogs_); }); }
     void bAddZheClick() { run([this] { document_->addZhe(); }); }
     void bDeleteClick() { run([this] { document_->deleteZhe(); }); }

@@ -17,8 +17,12 @@ QString qtFileFilter(const QString& filter)
 }
 
 QtFileChooser::QtFileChooser(QWidget* parent, const QString& filter, const QString& defaultExtension,
-                             const QString& typeName)
-    : parent_(parent), filter_(qtFileFilter(filter)), extension_(defaultExtension), types_(defaultExtension, typeName)
+                             const QString& typeName, const QString& openFilter)
+    : parent_(parent)
+    , filter_(qtFileFilter(filter))
+    , openFilter_(openFilter.isEmpty() ? filter_ : filter_ + QStringLiteral(";;") + qtFileFilter(openFilter))
+    , extension_(defaultExtension)
+    , types_(defaultExtension, typeName)
 {
 }
 
@@ -60,7 +64,7 @@ std::optional<std::string> QtFileChooser::chooseSaveFile(const std::string& prop
 std::optional<std::string> QtFileChooser::chooseOpenFile()
 {
     QFileDialog dialog(parent_);
-    prepare(dialog, filter_, extension_, &types_);
+    prepare(dialog, openFilter_, extension_, &types_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!lastOpenPath_.isEmpty())
         dialog.selectFile(lastOpenPath_);

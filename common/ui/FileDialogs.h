@@ -25,8 +25,10 @@ class QtFileChooser : public common::FileChooser {
 public:
     // `filter` in the description|patterns form above; `defaultExtension` without
     // its dot ("ks3"); `typeName` what the dialogs call a file of that extension.
+    // `openFilter`, in the same form, adds entries after `filter` to the open dialog
+    // only (the tables "取盘" also counts); the save dialog offers `filter` alone.
     QtFileChooser(QWidget* parent, const QString& filter, const QString& defaultExtension,
-                  const QString& typeName);
+                  const QString& typeName, const QString& openFilter = {});
 
     // Starts with the proposed name, a bare name or a path.
     std::optional<std::string> chooseSaveFile(const std::string& proposed) override;
@@ -36,6 +38,7 @@ public:
 private:
     QWidget* parent_;
     QString filter_;
+    QString openFilter_;
     QString extension_;
     QString lastOpenPath_;
     ToolFileTypes types_;

@@ -2,6 +2,7 @@
 
 #include "common/ui/Application.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/TableFiles.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -103,7 +104,7 @@ common::FileChooser* ToolWindow::fileChooser(common::FileChooser* given, const c
     const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
     ownDialogs_.push_back(std::make_unique<QtFileChooser>(this, text(tool.filter),
                                                           text(tool.extension.substr(1)), // without its dot
-                                                          text(tool.typeName)));
+                                                          text(tool.typeName), rhymeTableFilter()));
     return ownDialogs_.back().get();
 }
 
@@ -154,7 +155,7 @@ void ToolWindow::showSheet(StringGrid* grid, common::Sheet& sheet, StringGrid::D
     grid->setSheet(&sheet);
     grid->onDrawCell = std::move(draw);
     // What a paste left out goes into the plain message box.
-    grid->onNotice = [this](const std::string& text) { (notices_ ? *notices_ : boxes()).showMessage(text); };
+    grid->onNotice = [this](const std::string& text) { notices().showMessage(text); };
     grids_.push_back(grid);
 }
 

@@ -45,6 +45,10 @@ public:
     // The question before a changed document is given up, when not the real box; it
     // must outlive the window.
     void setSaveQuestion(SaveQuestion* question) { question_ = question; }
+    // The plain message box for the grids' notes (a paste that left cells out) and
+    // the counting report of a table, when not the real one; it must outlive the
+    // window.
+    void setNoticeSink(common::MessageSink* sink) { notices_ = sink; }
 
 signals:
     // A quit button was clicked: the application has been told to end.
@@ -72,6 +76,8 @@ protected:
 
     // The real message boxes of this window, made when first asked for.
     MessageBoxes& boxes();
+    // The plain message box in use: the one handed to setNoticeSink, or the real one.
+    common::MessageSink& notices() { return notices_ ? *notices_ : boxes(); }
 
     // A push button of the usual height at a fixed place, whose click runs `handler`
     // of this window.
@@ -111,11 +117,9 @@ protected:
         return made;
     }
     // The dialogs handed in, or (for nullptr) a new real open-and-save dialog owned by
-    // the window, with the tool's filter and extension.
+    // the window, with the tool's filter and extension; its open dialog also offers
+    // the tables of rhyme words (TableFiles.h).
     common::FileChooser* fileChooser(common::FileChooser* given, const common::ToolInfo& tool);
-    // The plain message box for the grids' notes (a paste that left cells out), when
-    // not the real one; it must outlive the window.
-    void setNoticeSink(common::MessageSink* sink) { notices_ = sink; }
     // Shows one of the document's sheets in a grid, painted through `draw`.
     void showSheet(StringGrid* grid, common::Sheet& sheet, StringGrid::DrawCellHook draw);
 

@@ -669,7 +669,11 @@ TEST_F(RhymeIndexWindow, TheRealDialogsOfferKsFiles)
             dialog->reject();
         });
         click(b);
-        EXPECT_EQ(filters, (QStringList{"Kestrun数据 (*.ks)", "所有文件 (*.*)"})) << b->text().toStdString();
+        // 取盘 also offers the tables of rhyme words it counts.
+        QStringList expected{"Kestrun数据 (*.ks)", "所有文件 (*.*)"};
+        if (b == form->bLoad)
+            expected.append(QStringLiteral("韵字表 (*.tsv *.csv *.txt)"));
+        EXPECT_EQ(filters, expected) << b->text().toStdString();
         EXPECT_EQ(suffix, QStringLiteral("ks"));
     }
     // Both cancelled: nothing changed.

@@ -4,6 +4,7 @@
 // grid's cells.
 #include "common/Controls.h"
 #include "common/PaintColours.h"
+#include "common/ui/InGroupDialog.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PainterCanvas.h"
 #include "common/ui/SaveQuestion.h"
@@ -28,6 +29,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace wintest {
 
@@ -193,6 +196,21 @@ public:
         return answer;
     }
     kesui::SaveAnswer answer = kesui::SaveAnswer::DontSave;
+    int asked = 0;
+};
+
+// Answers the choice of in-group rhymes from its field (empty for 取消) and keeps
+// what it was offered.
+class ScriptedInGroupChoice : public kesui::InGroupChoice {
+public:
+    std::vector<std::string> chooseInGroup(const std::vector<rhymetable::CategoryOccurrences>& categories) override
+    {
+        ++asked;
+        offered = categories;
+        return answer;
+    }
+    std::vector<std::string> answer;
+    std::vector<rhymetable::CategoryOccurrences> offered;
     int asked = 0;
 };
 

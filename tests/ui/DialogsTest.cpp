@@ -2,6 +2,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/FileTypes.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/TableFiles.h"
 
 #include "common/Failure.h"
 #include "support/MemoryFailureSink.h"
@@ -204,6 +205,46 @@ TEST_F(FileDialog, OpenAcceptsAMissingFileAddsTheExtensionAndRemembersThePath)
     });
     EXPECT_FALSE(chooser.chooseOpenFile()) << "cancel";
     EXPECT_EQ(shown, QStringList{path("missing.ks3")}) << "the open dialog starts with the last path";
+}
+
+// The tables "取盘" counts are a further entry of the open dialog, after the tool's
+// own filter; the save dialog offers the tool's filter alone. Choosing the entry
+// shows the tables.
+TEST_F(FileDialog, OpenAlsoOffersTheTablesOfRhymeWords)
+{
+    kesui::QtFileChooser withTables{nullptr, QStringLiteral("Kestrun数据 (卡方计算)|*.ks3|所有文件|*.*"),
+                                    QStringLiteral("ks3"), QStringLiteral("卡方计算数据"), kesui::rhymeTableFilter()};
+    QStringList openFilters;
+    QString selected;
+    answerNext<QFileDialog>([&](QFileDialog* d) {
+        openFilters = d->nameFilters();
+        selected = d->selectedNameFilter();
+        d->reject();
+    });
+    EXPECT_FALSE(withTables.chooseOpenFile());
+    EXPECT_EQ(openFilters, QStringList({"Kestrun数据 (卡方计算) (*.ks3)", "所有文件 (*.*)", "韵字表 (*.tsv *.csv *.txt)"}));
+    EXPECT_EQ(selected, QStringLiteral("Kestrun数据 (卡方计算) (*.ks3)"));
+
+    QStringList saveFilters;
+    answerNext<QFileDialog>([&](QFileDialog* d) {
+        saveFilters = d->nameFilters();
+        d->reject();
+    });
+    EXPECT_FALSE(withTables.chooseSaveFile("东.ks3"));
+    EXPECT_EQ(saveFilters, QStringList({"Kestrun数据 (卡方计算) (*.ks3)", "所有文件 (*.*)"}));
+}
+
+TEST(TableFiles, TheExtensionOfTheNameMakesATable)
+{
+    const struct {
+        const char* path;
+        bool table;
+    } cases[] = {
+        {"韵谱.tsv", true},   {"/home/a/b.CSV", true}, {"poems.Txt", true},    {"东冬.ks3", false},
+        {"tsv", false},       {"a.tsv.ks", false},     {"/data.tsv/东.ks", false}, {"a.tsvx", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kesui::isRhymeTablePath(c.path), c.table) << c.path;
 }
 
 TEST_F(FileDialog, SaveStartsWithTheProposedNameAndReplacesWithoutAQuestion)

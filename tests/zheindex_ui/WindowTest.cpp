@@ -441,7 +441,7 @@ TEST_F(ZheIndexWindow, TheDialogsOfferTheToolsDataFiles)
     cancelNextDialog(load);
     click(form->bLoad);
     EXPECT_EQ(load.mode, QFileDialog::AcceptOpen);
-    EXPECT_EQ(load.filters, filters);
+    EXPECT_EQ(load.filters, filters + QStringList{QStringLiteral("韵字表 (*.tsv *.csv *.txt)")});
     EXPECT_EQ(load.suffix, "ks2");
     EXPECT_EQ(form->document().nZhe, 1) << "a cancelled load changes nothing";
     EXPECT_EQ(sheet().cell(0, 1), "甲");
