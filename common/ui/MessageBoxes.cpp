@@ -8,6 +8,18 @@
 
 namespace kesui {
 
+namespace {
+
+// Texts from files (names, a quoted line) are shown as they are, never read as
+// markup, which the box would guess from a "<b>" in them.
+void showPlain(QMessageBox& box, const char* labelName)
+{
+    if (auto* label = box.findChild<QLabel*>(QString::fromLatin1(labelName)))
+        label->setTextFormat(Qt::PlainText);
+}
+
+} // namespace
+
 QString applicationTitle()
 {
     return QString::fromStdString(
@@ -18,20 +30,26 @@ void MessageBoxes::showFailure(const std::string& message, const std::string& de
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(),
                     QString::fromStdString(common::messageBoxText(message)), QMessageBox::Ok, parent_);
+    showPlain(box, "qt_msgbox_label");
     if (!detail.empty()) {
+        // The detail names a file, and a file may be called "<b>x</b>.ks2".
         box.setInformativeText(QString::fromStdString(common::detailBoxText(detail)));
-        // The detail names a file, and a file may be called "<b>x</b>.ks2": shown as
-        // it is, never read as markup (the box would guess so otherwise).
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-            label->setTextFormat(Qt::PlainText);
+        showPlain(box, "qt_msgbox_informativelabel");
     }
     box.exec();
 }
 
 void MessageBoxes::showMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), QString::fromStdString(text), QMessageBox::Ok,
+    // A long text (a table's counting report lists every category) would make the
+    // box taller than the screen: the box shows its first lines, and the whole text
+    // scrolls under "显示详细信息".
+    const std::string shown = common::detailBoxText(text);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), QString::fromStdString(shown), QMessageBox::Ok,
                     parent_);
+    showPlain(box, "qt_msgbox_label");
+    if (shown != text)
+        box.setDetailedText(QString::fromStdString(text));
     box.exec();
 }
 

@@ -28,9 +28,11 @@ public:
 // ".", first letter kept and the rest in lower case ("Kestrun3").
 QString applicationTitle();
 
-// The real boxes, modal over `parent`: the failure box with the error icon and one
-// OK button, the detail as its informative text, and the program's plain message box with one OK button; both titled
-// with the application's title.
+// The real boxes, modal over `parent`, titled with the application's title: the
+// failure box with the error icon and one OK button, the detail as its informative
+// text; and the program's plain message box with one OK button, which shows at most
+// ten lines and keeps a longer text whole in its scrolling details. Both show their
+// texts as plain text.
 class MessageBoxes : public FailureSink, public common::MessageSink {
 public:
     explicit MessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}

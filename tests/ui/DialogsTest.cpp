@@ -369,6 +369,44 @@ TEST(MessageBox, ThePlainBoxHasNoIconAndOneOk)
     EXPECT_EQ(title, kesui::applicationTitle());
 }
 
+// A text of many lines (a table's counting report) keeps the box on the screen: the
+// box shows its first ten lines and the whole text in its details; a file's text is
+// never read as markup.
+TEST(MessageBox, ALongTextScrollsInTheDetails)
+{
+    std::string report = "<b>东</b>";
+    for (int i = 2; i <= 300; ++i)
+        report += "\n第 " + std::to_string(i) + " 行";
+    const struct {
+        std::string text;
+        int shownLines;
+        bool details;
+    } cases[] = {
+        {"T = 1.5", 1, false},
+        {report, 10, true},
+    };
+    for (const auto& c : cases) {
+        QString text, details;
+        Qt::TextFormat format = Qt::AutoText;
+        int height = 0;
+        answerNext<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            details = box->detailedText();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                format = label->textFormat();
+            height = box->height();
+            box->button(QMessageBox::Ok)->click();
+        });
+        kesui::MessageBoxes boxes;
+        boxes.showMessage(c.text);
+        EXPECT_EQ(text.count(QLatin1Char('\n')) + 1, c.shownLines);
+        EXPECT_TRUE(c.text.starts_with(text.chopped(c.details ? 1 : 0).toStdString())) << "the first lines, cut with …";
+        EXPECT_EQ(details.toStdString(), c.details ? c.text : "");
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_LT(height, 600);
+    }
+}
+
 // Sets environment variables for one test and puts them back afterwards.
 class EnvironmentGuard {
 public:
