@@ -21,9 +21,15 @@ Separator separatorOf(std::string_view headerLine)
     return headerLine.find('\t') != std::string_view::npos ? Separator::Tab : Separator::Comma;
 }
 
-int splitFields(std::string_view line, Separator separator, std::vector<std::string>& fields)
+int splitFields(std::string_view line, Separator separator, std::vector<std::string_view>& fields,
+                std::string& unquoted)
 {
     fields.clear();
+    unquoted.clear();
+    // A quoted field's text is never longer than the line: reserved once, `unquoted`
+    // never moves, and the views into it hold.
+    if (separator == Separator::Comma && line.find('"') != std::string_view::npos)
+        unquoted.reserve(line.size());
     const char sep = separator == Separator::Tab ? '\t' : ',';
     std::size_t pos = 0;
     for (;;) {
@@ -33,13 +39,13 @@ int splitFields(std::string_view line, Separator separator, std::vector<std::str
         if (separator == Separator::Comma && !field.empty() && field.front() == '"') {
             // A quoted field runs to its closing quote, commas and all.
             const std::size_t open = line.find('"', pos);
-            std::string text;
+            const std::size_t begin = unquoted.size();
             std::size_t i = open + 1;
             bool closed = false;
             while (i < line.size()) {
                 if (line[i] == '"') {
                     if (i + 1 < line.size() && line[i + 1] == '"') {
-                        text += '"';
+                        unquoted += '"';
                         i += 2;
                         continue;
                     }
@@ -47,18 +53,18 @@ int splitFields(std::string_view line, Separator separator, std::vector<std::str
                     ++i;
                     break;
                 }
-                text += line[i++];
+                unquoted += line[i++];
             }
             if (!closed)
                 return static_cast<int>(fields.size()) + 1;
             // Whatever stands between the closing quote and the next comma is kept, as
             // spreadsheets read it.
             end = line.find(sep, i);
-            text += trimmed(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i),
-                            separator);
-            fields.push_back(std::move(text));
+            unquoted += trimmed(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i),
+                                separator);
+            fields.push_back(std::string_view(unquoted).substr(begin));
         } else {
-            fields.emplace_back(field);
+            fields.push_back(field);
         }
         if (end == std::string_view::npos)
             return 0;
