@@ -65,11 +65,13 @@ public:
     std::int32_t number(std::string_view name, std::int32_t line)
     {
         // A segment's rows mostly follow one another, two at a time when rhymes
-        // alternate: the last few labels answer most rows without the hash table.
-        for (const std::int32_t recent : recent_)
-            if (recent >= 0 && labels_.names[static_cast<std::size_t>(recent)] == name)
-                return recent;
+        // alternate: the last few labels answer most rows without the hash table
+        // (whose slots are spread over megabytes for a large table). The hash comes
+        // first, so that a label not among them costs no text comparison.
         const std::uint32_t hash = hashOf(name);
+        for (std::size_t i = 0; i < kRecent; ++i)
+            if (recentHashes_[i] == hash && recent_[i] >= 0 && labels_.names[static_cast<std::size_t>(recent_[i])] == name)
+                return recent_[i];
         std::size_t slot = hash & (slots_.size() - 1);
         for (;; slot = (slot + 1) & (slots_.size() - 1)) {
             const std::int32_t label = slots_[slot];
@@ -118,6 +120,7 @@ private:
     std::int32_t remember(std::int32_t label)
     {
         recent_[next_] = label;
+        recentHashes_[next_] = hashes_[static_cast<std::size_t>(label)];
         next_ = (next_ + 1) % kRecent;
         return label;
     }
@@ -126,6 +129,7 @@ private:
     std::vector<std::int32_t> slots_;   // label numbers, kEmpty where none
     std::vector<std::uint32_t> hashes_; // each label's hash, by number
     std::int32_t recent_[kRecent] = {-1, -1, -1, -1};
+    std::uint32_t recentHashes_[kRecent] = {};
     std::size_t next_ = 0;
 };
 

@@ -14,6 +14,16 @@ std::string_view trimmed(std::string_view text, Separator separator)
     return text;
 }
 
+// The separator's position from `pos` on, or npos. Fields are a few bytes long: a
+// plain loop finds the end of one sooner than a library call gets going.
+std::size_t separatorFrom(std::string_view line, char separator, std::size_t pos)
+{
+    for (; pos < line.size(); ++pos)
+        if (line[pos] == separator)
+            return pos;
+    return std::string_view::npos;
+}
+
 } // namespace
 
 Separator separatorOf(std::string_view headerLine)
@@ -33,7 +43,7 @@ int splitFields(std::string_view line, Separator separator, std::vector<std::str
     const char sep = separator == Separator::Tab ? '\t' : ',';
     std::size_t pos = 0;
     for (;;) {
-        std::size_t end = line.find(sep, pos);
+        std::size_t end = separatorFrom(line, sep, pos);
         std::string_view raw = line.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         const std::string_view field = trimmed(raw, separator);
         if (separator == Separator::Comma && !field.empty() && field.front() == '"') {
@@ -59,7 +69,7 @@ int splitFields(std::string_view line, Separator separator, std::vector<std::str
                 return static_cast<int>(fields.size()) + 1;
             // Whatever stands between the closing quote and the next comma is kept, as
             // spreadsheets read it.
-            end = line.find(sep, i);
+            end = separatorFrom(line, sep, i);
             unquoted += trimmed(line.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i),
                                 separator);
             fields.push_back(std::string_view(unquoted).substr(begin));
