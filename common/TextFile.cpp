@@ -172,6 +172,7 @@ LineReader::LineReader(std::string text, LineEnd lineEnd) : text_(std::move(text
 {
     const auto ctrlZ = text_.find(kCtrlZ);
     end_ = ctrlZ == std::string::npos ? text_.size() : ctrlZ;
+    hasCr_ = lineEnd_ == LineEnd::LF && std::memchr(text_.data(), '\r', end_) != nullptr;
 }
 
 std::string LineReader::next()
@@ -198,7 +199,7 @@ std::string_view LineReader::nextView()
         return std::string_view(data + start, stop - start);
     }
     // LF lines: a CR anywhere in the line is dropped, not only the one before LF.
-    if (!std::memchr(data + start, '\r', stop - start))
+    if (!hasCr_ || !std::memchr(data + start, '\r', stop - start))
         return std::string_view(data + start, stop - start);
     stripped_.clear();
     for (std::size_t i = start; i < stop; ++i)

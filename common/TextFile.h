@@ -43,6 +43,7 @@ private:
     std::size_t lines_ = 0; // lines of the data handed out
     bool pastEnd_ = false;
     LineEnd lineEnd_;
+    bool hasCr_ = false;   // whether the data holds a CR at all
     std::string stripped_; // the last line handed out, where CRs had to be dropped from it
 };
 

@@ -60,7 +60,7 @@ bool skipped(std::string_view line)
 // and pointer chasing.
 class LabelIndex {
 public:
-    explicit LabelIndex(Labels& labels) : labels_(labels), slots_(kFirstSlots, kEmpty) {}
+    explicit LabelIndex(Labels& labels) : labels_(labels), slots_(kFirstSlots) {}
     // The label's number, added on its first appearance.
     std::int32_t number(std::string_view name, std::int32_t line)
     {
@@ -74,17 +74,17 @@ public:
                 return recent_[i];
         std::size_t slot = hash & (slots_.size() - 1);
         for (;; slot = (slot + 1) & (slots_.size() - 1)) {
-            const std::int32_t label = slots_[slot];
-            if (label == kEmpty)
+            const Slot& at = slots_[slot];
+            if (at.label == kEmpty)
                 break;
-            if (hashes_[static_cast<std::size_t>(label)] == hash && labels_.names[static_cast<std::size_t>(label)] == name)
-                return remember(label);
+            if (at.hash == hash && labels_.names[static_cast<std::size_t>(at.label)] == name)
+                return remember(at.label);
         }
         const std::int32_t label = labels_.size();
         labels_.names.emplace_back(name);
         labels_.firstLines.push_back(line);
         hashes_.push_back(hash);
-        slots_[slot] = label;
+        slots_[slot] = {label, hash};
         if (2 * hashes_.size() > slots_.size())
             grow();
         return remember(label);
@@ -107,13 +107,13 @@ private:
     // Twice the slots, at most half of them used.
     void grow()
     {
-        slots_.assign(slots_.size() * 2, kEmpty);
+        slots_.assign(slots_.size() * 2, Slot{});
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t label = 0; label < hashes_.size(); ++label) {
             std::size_t slot = hashes_[label] & mask;
-            while (slots_[slot] != kEmpty)
+            while (slots_[slot].label != kEmpty)
                 slot = (slot + 1) & mask;
-            slots_[slot] = static_cast<std::int32_t>(label);
+            slots_[slot] = {static_cast<std::int32_t>(label), hashes_[label]};
         }
     }
 
@@ -126,7 +126,13 @@ private:
     }
 
     Labels& labels_;
-    std::vector<std::int32_t> slots_;   // label numbers, kEmpty where none
+    // A label's number with its hash beside it, so that a probe past other labels
+    // reads nothing else.
+    struct Slot {
+        std::int32_t label = kEmpty;
+        std::uint32_t hash = 0;
+    };
+    std::vector<Slot> slots_;
     std::vector<std::uint32_t> hashes_; // each label's hash, by number
     std::int32_t recent_[kRecent] = {-1, -1, -1, -1};
     std::uint32_t recentHashes_[kRecent] = {};
