@@ -57,9 +57,22 @@ std::string generatedTable(std::int64_t rows, int categories)
     return common::utf8ToGb18030(text);
 }
 
-void CountMillionRowTable(benchmark::State& state)
+const std::string& millionRowTable()
 {
     static const std::string bytes = generatedTable(1000000, 206);
+    return bytes;
+}
+
+// The same table as another program saves it: UTF-8 with the byte-order mark.
+const std::string& millionRowTableUtf8()
+{
+    static const std::string bytes = "\xEF\xBB\xBF" + common::gb18030ToUtf8(millionRowTable());
+    return bytes;
+}
+
+// Read, counted by adjacent pairs and turned into KESTRUN3's file, as the command does.
+void countTable(benchmark::State& state, const std::string& bytes)
+{
     for (auto _ : state) {
         const auto table = rhymetable::parseRhymeTable(bytes, "bench.tsv");
         const auto counts = rhymetable::countPairs(table, rhymetable::Pairing::Adjacent);
@@ -68,11 +81,34 @@ void CountMillionRowTable(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
+
+void CountMillionRowTable(benchmark::State& state)
+{
+    countTable(state, millionRowTable());
+}
 BENCHMARK(CountMillionRowTable)->Unit(benchmark::kMillisecond);
+
+void CountMillionRowTableUtf8(benchmark::State& state)
+{
+    countTable(state, millionRowTableUtf8());
+}
+BENCHMARK(CountMillionRowTableUtf8)->Unit(benchmark::kMillisecond);
+
+// The decoding alone, the part of reading that common/ does.
+void DecodeMillionRowTable(benchmark::State& state)
+{
+    const std::string& bytes = millionRowTable();
+    for (auto _ : state) {
+        const std::string text = common::gb18030ToUtf8(bytes);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(DecodeMillionRowTable)->Unit(benchmark::kMillisecond);
 
 void CountMillionRowTableAllPairs(benchmark::State& state)
 {
-    static const std::string bytes = generatedTable(1000000, 206);
+    const std::string& bytes = millionRowTable();
     for (auto _ : state) {
         const auto table = rhymetable::parseRhymeTable(bytes, "bench.tsv");
         const auto counts = rhymetable::countPairs(table, rhymetable::Pairing::All);

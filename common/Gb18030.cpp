@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include <iconv.h>
 
@@ -168,6 +170,59 @@ const TwoByteTable& twoByteTable()
     return table;
 }
 
+// The UTF-8 of every two-byte GB18030 code, asked of iconv once: a table of rhyme
+// words is mostly ASCII and two-byte characters, and one iconv call per character
+// would cost more than the whole rest of the reading. Everything else (four-byte
+// codes, bytes that do not decode) still goes to iconv.
+class TwoByteDecoder {
+public:
+    TwoByteDecoder()
+    {
+        const iconv_t cd = openDescriptor("UTF-8", "GB18030");
+        for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
+            for (unsigned trail = kFirstTrail; trail <= 0xFF; ++trail) {
+                char gb[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                char utf8[8];
+                char* in = gb;
+                char* out = utf8;
+                std::size_t inLeft = sizeof gb;
+                std::size_t outLeft = sizeof utf8;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+                const std::size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
+                const std::size_t length = static_cast<std::size_t>(out - utf8);
+                if (r == static_cast<std::size_t>(-1) || inLeft != 0 || length == 0 || length > 3)
+                    continue;
+                std::uint32_t entry = static_cast<std::uint32_t>(length) << 24;
+                for (std::size_t k = 0; k < length; ++k)
+                    entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(utf8[k])) << (8 * k);
+                table_[index(lead, trail)] = entry;
+            }
+        }
+        iconv_close(cd);
+    }
+    // The UTF-8 bytes (lowest byte first) and, in the top byte, their number; 0 when
+    // the two bytes are no two-byte code.
+    std::uint32_t entry(unsigned char lead, unsigned char trail) const
+    {
+        if (lead < kFirstLead || lead > kLastLead || trail < kFirstTrail)
+            return 0;
+        return table_[index(lead, trail)];
+    }
+
+private:
+    static constexpr unsigned kFirstLead = 0x81;
+    static constexpr unsigned kLastLead = 0xFE;
+    static constexpr unsigned kFirstTrail = 0x40;
+    static std::size_t index(unsigned lead, unsigned trail) { return (lead - kFirstLead) * 192 + (trail - kFirstTrail); }
+    std::vector<std::uint32_t> table_ = std::vector<std::uint32_t>(126 * 192, 0);
+};
+
+const TwoByteDecoder& twoByteDecoder()
+{
+    static const TwoByteDecoder decoder;
+    return decoder;
+}
+
 } // namespace
 
 std::string utf8ToGb18030(std::string_view utf8)
@@ -219,22 +274,69 @@ std::string gb18030ToUtf8(std::string_view gb)
     if (isAscii(gb))
         return std::string(gb);
 
+    // Left to right, one character at a time, exactly as iconv would go: GB18030 has
+    // no state, so a character decodes the same whether iconv sees it alone or in a
+    // long run. ASCII and two-byte codes by table, the rest by iconv, with an
+    // undecodable byte replaced and skipped, and an incomplete code at the very end
+    // replaced once.
+    const TwoByteDecoder& table = twoByteDecoder();
     const iconv_t cd = descriptors().toUtf8();
-    std::string out;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(gb.data());
+    const std::size_t size = gb.size();
+    std::string out(size + size / 2 + 16, '\0');
     std::size_t used = 0;
-    const char* in = gb.data();
-    std::size_t left = gb.size();
-    while (left > 0) {
-        const int error = convert(cd, in, left, out, used);
-        if (error == 0)
-            break;
+    std::size_t pos = 0;
+    while (pos < size) {
+        // Room for the longest a step below writes (eight bytes of ASCII).
+        if (out.size() < used + 8)
+            out.resize(out.size() + out.size() / 2 + 8);
+        if (pos + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + pos, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                std::memcpy(out.data() + used, bytes + pos, 8);
+                used += 8;
+                pos += 8;
+                continue;
+            }
+        }
+        if (bytes[pos] < 0x80) {
+            out[used++] = static_cast<char>(bytes[pos++]);
+            continue;
+        }
+        if (pos + 1 < size) {
+            if (const std::uint32_t entry = table.entry(bytes[pos], bytes[pos + 1])) {
+                const std::size_t length = entry >> 24;
+                for (std::size_t k = 0; k < length; ++k)
+                    out[used + k] = static_cast<char>((entry >> (8 * k)) & 0xFF);
+                used += length;
+                pos += 2;
+                continue;
+            }
+        }
+        // No character is longer than four bytes, so iconv decides on the next four
+        // (fewer only at the very end) as it would on the whole rest.
+        const char* in = gb.data() + pos;
+        std::size_t left = std::min<std::size_t>(4, size - pos);
+        int error = convert(cd, in, left, out, used);
+        if (error == EINVAL && in == gb.data() + pos && size - pos > 4) {
+            // Never for GB18030, whose codes are four bytes at most; should a
+            // converter want more, it gets the whole rest.
+            left = size - pos;
+            error = convert(cd, in, left, out, used);
+        }
+        const std::size_t stop = static_cast<std::size_t>(in - gb.data());
+        if (error == 0 || stop > pos) {
+            // Decoded; whatever follows is looked at afresh.
+            pos = stop;
+            continue;
+        }
         put(out, used, kReplacementUtf8);
         if (error == EINVAL)
             break; // an incomplete sequence at the very end: one U+FFFD for it
         // An invalid byte: replaced, and decoding goes on from the next byte, so
         // a stray lead byte costs no more than itself.
-        ++in;
-        --left;
+        ++pos;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     out.resize(used);

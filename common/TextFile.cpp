@@ -172,9 +172,15 @@ LineReader::LineReader(std::string text, LineEnd lineEnd) : text_(std::move(text
 {
     const auto ctrlZ = text_.find(kCtrlZ);
     end_ = ctrlZ == std::string::npos ? text_.size() : ctrlZ;
+    hasCr_ = lineEnd_ == LineEnd::LF && std::memchr(text_.data(), '\r', end_) != nullptr;
 }
 
 std::string LineReader::next()
+{
+    return std::string(nextView());
+}
+
+std::string_view LineReader::nextView()
 {
     pastEnd_ = pos_ >= end_;
     if (pastEnd_)
@@ -190,17 +196,16 @@ std::string LineReader::next()
     if (lineEnd_ == LineEnd::CR) {
         if (found && pos_ < end_ && data[pos_] == '\n')
             ++pos_;
-        return std::string(data + start, stop - start);
+        return std::string_view(data + start, stop - start);
     }
     // LF lines: a CR anywhere in the line is dropped, not only the one before LF.
-    if (!std::memchr(data + start, '\r', stop - start))
-        return std::string(data + start, stop - start);
-    std::string line;
-    line.reserve(stop - start);
+    if (!hasCr_ || !std::memchr(data + start, '\r', stop - start))
+        return std::string_view(data + start, stop - start);
+    stripped_.clear();
     for (std::size_t i = start; i < stop; ++i)
         if (data[i] != '\r')
-            line += data[i];
-    return line;
+            stripped_ += data[i];
+    return stripped_;
 }
 
 // --- reading ---------------------------------------------------------------

@@ -21,6 +21,9 @@ class LineReader {
 public:
     LineReader(std::string text, LineEnd lineEnd);
     std::string next();
+    // The same line as next(), as a view that holds until the next call: a large
+    // file's lines are read without copying each.
+    std::string_view nextView();
     // True once every line of the data has been handed out.
     bool atEnd() const { return pos_ >= end_; }
 
@@ -40,6 +43,8 @@ private:
     std::size_t lines_ = 0; // lines of the data handed out
     bool pastEnd_ = false;
     LineEnd lineEnd_;
+    bool hasCr_ = false;   // whether the data holds a CR at all
+    std::string stripped_; // the last line handed out, where CRs had to be dropped from it
 };
 
 // Reads and decodes a whole file. Throws Failure with "File not found",

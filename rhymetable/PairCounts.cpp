@@ -44,12 +44,13 @@ public:
             ++start[static_cast<std::size_t>(row.segment) + 1];
         for (std::size_t s = 0; s < segments; ++s)
             start[s + 1] += start[s];
-        std::vector<std::int32_t> order(rows.size());
+        // Only the categories are sorted, not the row numbers: counting then reads each
+        // segment's categories side by side instead of a row from anywhere in the table.
+        std::vector<std::int32_t> segmentCategories(rows.size());
         {
             std::vector<std::int32_t> next(start.begin(), start.end() - 1);
-            for (std::size_t r = 0; r < rows.size(); ++r)
-                order[static_cast<std::size_t>(next[static_cast<std::size_t>(rows[r].segment)]++)] =
-                    static_cast<std::int32_t>(r);
+            for (const TableRow& row : rows)
+                segmentCategories[static_cast<std::size_t>(next[static_cast<std::size_t>(row.segment)]++)] = row.category;
         }
 
         // The segments group by group, so that one group's pairs gather in the dense
@@ -69,8 +70,8 @@ public:
                 group = segmentGroup;
                 groupCounts_ = &counts_.groupPairs[static_cast<std::size_t>(group)];
             }
-            const std::int32_t* first = order.data() + start[static_cast<std::size_t>(s)];
-            const std::int32_t* last = order.data() + start[static_cast<std::size_t>(s) + 1];
+            const std::int32_t* first = segmentCategories.data() + start[static_cast<std::size_t>(s)];
+            const std::int32_t* last = segmentCategories.data() + start[static_cast<std::size_t>(s) + 1];
             if (last - first == 1)
                 counts_.oneWordSegments.push_back(s);
             if (counts_.pairing == Pairing::Adjacent)
@@ -87,8 +88,6 @@ public:
     }
 
 private:
-    std::int32_t categoryOf(std::int32_t row) const { return table_.rows[static_cast<std::size_t>(row)].category; }
-
     void add(std::int32_t a, std::int32_t b, std::int64_t n)
     {
         if (n == 0)
@@ -126,11 +125,12 @@ private:
         touched_.clear();
     }
 
+    // [first, last): a segment's categories, in the order of its words.
     void countAdjacent(const std::int32_t* first, const std::int32_t* last)
     {
         for (const std::int32_t* p = first + 1; p < last; ++p) {
-            const std::int32_t a = categoryOf(p[-1]);
-            const std::int32_t b = categoryOf(p[0]);
+            const std::int32_t a = p[-1];
+            const std::int32_t b = p[0];
             if (a == kNoCategory || b == kNoCategory)
                 ++counts_.pairsWithoutCategory;
             else
@@ -145,7 +145,7 @@ private:
         std::int64_t without = 0;
         inTouched_.clear();
         for (const std::int32_t* p = first; p < last; ++p) {
-            const std::int32_t c = categoryOf(*p);
+            const std::int32_t c = *p;
             if (c == kNoCategory) {
                 ++without;
                 continue;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace rhymetable {
@@ -27,7 +26,7 @@ constexpr ColumnName kWord{"韵字", "word"};
 constexpr ColumnName kCategory{"韵", "category"};
 constexpr ColumnName kGroup{"组", "group"};
 
-bool names(const std::string& header, const ColumnName& column)
+bool names(std::string_view header, const ColumnName& column)
 {
     if (header == column.chinese)
         return true;
@@ -48,39 +47,94 @@ std::string columnLabel(const ColumnName& column)
     return quoted(column.chinese) + "（" + std::string(column.english) + "）";
 }
 
-bool skipped(const std::string& line)
+bool skipped(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of(" \t");
     return first == std::string::npos || line[first] == '#';
 }
 
-// Labels numbered in the order they come.
+// Labels numbered in the order they come, found by an open-addressing table of their
+// numbers: a million rows look a label up a million times each for segments and
+// categories, and a node-based hash map of strings spends most of that in allocation
+// and pointer chasing.
 class LabelIndex {
 public:
-    explicit LabelIndex(Labels& labels) : labels_(labels) {}
+    explicit LabelIndex(Labels& labels) : labels_(labels), slots_(kFirstSlots) {}
     // The label's number, added on its first appearance.
-    std::int32_t number(const std::string& name, std::int32_t line)
+    std::int32_t number(std::string_view name, std::int32_t line)
     {
         // A segment's rows mostly follow one another, two at a time when rhymes
-        // alternate: the last few labels answer most rows without the hash table.
-        for (const std::int32_t recent : recent_)
-            if (recent >= 0 && labels_.names[static_cast<std::size_t>(recent)] == name)
-                return recent;
-        const auto [it, added] = index_.try_emplace(name, labels_.size());
-        if (added) {
-            labels_.names.push_back(name);
-            labels_.firstLines.push_back(line);
+        // alternate: the last few labels answer most rows without the hash table
+        // (whose slots are spread over megabytes for a large table). The hash comes
+        // first, so that a label not among them costs no text comparison.
+        const std::uint32_t hash = hashOf(name);
+        for (std::size_t i = 0; i < kRecent; ++i)
+            if (recentHashes_[i] == hash && recent_[i] >= 0 && labels_.names[static_cast<std::size_t>(recent_[i])] == name)
+                return recent_[i];
+        std::size_t slot = hash & (slots_.size() - 1);
+        for (;; slot = (slot + 1) & (slots_.size() - 1)) {
+            const Slot& at = slots_[slot];
+            if (at.label == kEmpty)
+                break;
+            if (at.hash == hash && labels_.names[static_cast<std::size_t>(at.label)] == name)
+                return remember(at.label);
         }
-        recent_[next_] = it->second;
-        next_ = (next_ + 1) % kRecent;
-        return it->second;
+        const std::int32_t label = labels_.size();
+        labels_.names.emplace_back(name);
+        labels_.firstLines.push_back(line);
+        hashes_.push_back(hash);
+        slots_[slot] = {label, hash};
+        if (2 * hashes_.size() > slots_.size())
+            grow();
+        return remember(label);
     }
 
 private:
+    static constexpr std::int32_t kEmpty = -1;
+    static constexpr std::size_t kFirstSlots = 256; // a power of two, as every size after it
     static constexpr std::size_t kRecent = 4;
+
+    // FNV-1a: labels are a few bytes long, where it beats anything cleverer.
+    static std::uint32_t hashOf(std::string_view name)
+    {
+        std::uint32_t hash = 2166136261u;
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return hash ^ (hash >> 15);
+    }
+
+    // Twice the slots, at most half of them used.
+    void grow()
+    {
+        slots_.assign(slots_.size() * 2, Slot{});
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t label = 0; label < hashes_.size(); ++label) {
+            std::size_t slot = hashes_[label] & mask;
+            while (slots_[slot].label != kEmpty)
+                slot = (slot + 1) & mask;
+            slots_[slot] = {static_cast<std::int32_t>(label), hashes_[label]};
+        }
+    }
+
+    std::int32_t remember(std::int32_t label)
+    {
+        recent_[next_] = label;
+        recentHashes_[next_] = hashes_[static_cast<std::size_t>(label)];
+        next_ = (next_ + 1) % kRecent;
+        return label;
+    }
+
     Labels& labels_;
-    std::unordered_map<std::string, std::int32_t> index_;
+    // A label's number with its hash beside it, so that a probe past other labels
+    // reads nothing else.
+    struct Slot {
+        std::int32_t label = kEmpty;
+        std::uint32_t hash = 0;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> hashes_; // each label's hash, by number
     std::int32_t recent_[kRecent] = {-1, -1, -1, -1};
+    std::uint32_t recentHashes_[kRecent] = {};
     std::size_t next_ = 0;
 };
 
@@ -99,16 +153,16 @@ public:
         LabelIndex groups(table_.groups);
         const int needed = std::max({table_.segmentColumn, table_.wordColumn, table_.categoryColumn});
         while (!lines_.atEnd()) {
-            const std::string line = lines_.next();
+            const std::string_view line = lines_.nextView();
             ++lineNumber_;
             if (skipped(line))
                 continue;
             split(line);
             if (static_cast<int>(fields_.size()) < needed)
                 failShortLine();
-            const std::string& segment = field(table_.segmentColumn);
-            const std::string& word = field(table_.wordColumn);
-            const std::string& category = field(table_.categoryColumn);
+            const std::string_view segment = field(table_.segmentColumn);
+            const std::string_view word = field(table_.wordColumn);
+            const std::string_view category = field(table_.categoryColumn);
             if (segment.empty())
                 fail(table_.segmentColumn, "韵段为空");
             if (word.empty())
@@ -128,7 +182,7 @@ public:
             if (table_.hasGroups()) {
                 if (table_.segmentGroups.size() < table_.segments.names.size())
                     table_.segmentGroups.resize(table_.segments.names.size(), -1);
-                const std::string& group = field(table_.groupColumn);
+                const std::string_view group = field(table_.groupColumn);
                 if (!group.empty())
                     setGroup(row.segment, groups.number(group, lineNumber_));
             }
@@ -156,17 +210,20 @@ private:
     }
 
     // A field past the line's end (an optional column the line stops short of) is empty.
-    const std::string& field(int column) const
+    std::string_view field(int column) const
     {
-        static const std::string empty;
-        return column >= 1 && column <= static_cast<int>(fields_.size()) ? fields_[column - 1] : empty;
+        return column >= 1 && column <= static_cast<int>(fields_.size()) ? fields_[column - 1] : std::string_view();
     }
 
     void split(std::string_view line)
     {
-        const int unclosed = splitFields(line, separator_, fields_);
+        const int unclosed = splitFields(line, separator_, fields_, unquoted_);
         if (unclosed > 0)
             fail(unclosed, "引号没有结束");
+        // Every field is a piece of the line or of the quoted fields' text: where
+        // neither holds a U+FFFD, no field does.
+        if (line.find(kReplacement) == std::string_view::npos && unquoted_.find(kReplacement) == std::string::npos)
+            return;
         for (std::size_t i = 0; i < fields_.size(); ++i)
             if (fields_[i].find(kReplacement) != std::string::npos)
                 fail(static_cast<int>(i) + 1, "有无法解读的字节（韵字表应为 UTF-8 或 GB18030 编码）");
@@ -233,7 +290,8 @@ private:
     common::LineReader& lines_;
     RhymeTable table_;
     Separator separator_ = Separator::Tab;
-    std::vector<std::string> fields_;
+    std::vector<std::string_view> fields_; // the current line's, into it or into unquoted_
+    std::string unquoted_;
     std::int32_t lineNumber_ = 0;
 };
 

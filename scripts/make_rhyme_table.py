@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes a made-up rhyme-word table for timing `kestrun-cli count`.
 
-Usage: scripts/make_rhyme_table.py ROWS CATEGORIES FILE
+Usage: scripts/make_rhyme_table.py ROWS CATEGORIES FILE [--utf8]
 
 The shape bench/bench_rhymetable.cpp counts: segments of 4 to 7 words, every other
 pair of segments interleaved line by line, 40 groups, categories drawn with a bias
-towards a segment's first one; GB18030 like a table saved on a Chinese system.
+towards a segment's first one; GB18030 like a table saved on a Chinese system, or
+with --utf8 UTF-8 with the byte-order mark, as other programs save it.
 """
 import random
 import sys
@@ -13,6 +14,9 @@ import sys
 
 def main():
     rows, categories, path = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+    if sys.argv[4:] not in ([], ["--utf8"]):
+        sys.exit("usage: scripts/make_rhyme_table.py ROWS CATEGORIES FILE [--utf8]")
+    utf8 = sys.argv[4:] == ["--utf8"]
     rng = random.Random(12345)
     out = ["韵段\t韵字\t韵\t组\t诗题\n"]
     written = 0
@@ -36,7 +40,8 @@ def main():
             written += 1
         segment += 2
     with open(path, "wb") as f:
-        f.write("".join(out).encode("gb18030"))
+        text = "".join(out)
+        f.write(b"\xef\xbb\xbf" + text.encode("utf-8") if utf8 else text.encode("gb18030"))
 
 
 if __name__ == "__main__":

@@ -62,6 +62,52 @@ TEST(CountCommand, WritesTheToolsFileAndPrintsWhatLoadingItGives)
     }
 }
 
+// A table saved as UTF-8, with the byte-order mark or with Chinese characters alone to
+// tell, counts to the very bytes, sheets and report its GB18030 twin gives. Each copy
+// has the same name in a folder of its own, since the report names the table.
+TEST(CountCommand, AUtf8TableCountsAsItsGb18030Twin)
+{
+    testsupport::TempFolder folder;
+    struct Twin {
+        const char* folder;
+        std::string bytes;
+    };
+    const std::vector<Twin> twins{
+        {"gb18030", testsupport::handTable()},
+        {"utf8-bom", "\xEF\xBB\xBF" + testsupport::handTableUtf8()},
+        {"utf8", testsupport::handTableUtf8()},
+    };
+    for (const Twin& twin : twins) {
+        std::filesystem::create_directory(folder.file(twin.folder));
+        testsupport::writeBytes(folder.file(std::string(twin.folder) + "/hand.tsv"), twin.bytes);
+    }
+    const std::vector<std::vector<std::string>> requests{
+        {"--tool", "ks3"},
+        {"--tool", "ks2", "--pairs", "all"},
+        {"--tool", "ks", "--in-group", "东,冬", "--pairs", "all"},
+    };
+    for (const auto& request : requests) {
+        std::vector<Outcome> outcomes;
+        std::vector<std::string> files;
+        for (const Twin& twin : twins) {
+            const std::string dir = folder.file(twin.folder);
+            std::vector<std::string> args{"count", dir + "/hand.tsv", "-o", dir + "/counted", "--report"};
+            args.insert(args.end(), request.begin(), request.end());
+            outcomes.push_back(runCli(args));
+            files.push_back(testsupport::readBytes(dir + "/counted"));
+        }
+        for (std::size_t i = 1; i < twins.size(); ++i) {
+            SCOPED_TRACE(std::string(twins[i].folder) + " " + request[1]);
+            EXPECT_EQ(files[i], files[0]);
+            EXPECT_EQ(outcomes[i].code, outcomes[0].code);
+            EXPECT_EQ(outcomes[i].out, outcomes[0].out);
+            EXPECT_EQ(outcomes[i].err, outcomes[0].err);
+        }
+        // The twin itself read right: its rhymes by name in the file.
+        EXPECT_NE(files[0].find(common::utf8ToGb18030("冬")), std::string::npos) << request[1];
+    }
+}
+
 TEST(CountCommand, ReportsTheCountingOnRequest)
 {
     testsupport::TempFolder folder;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <iconv.h>
 
 namespace {
 
@@ -152,6 +156,79 @@ TEST(Gb18030, LengthOfTexts)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(gb18030Length(c.utf8), c.length);
         EXPECT_EQ(utf8ToGb18030(c.utf8).size(), c.length);
+    }
+}
+
+// The converter's own decoding of the whole text in one call after another, by the
+// rule the decoding promises: a byte that starts no code is one U+FFFD and decoding
+// goes on after it; an incomplete code at the very end is one U+FFFD.
+std::string iconvDecoding(const std::string& gb)
+{
+    const iconv_t cd = iconv_open("UTF-8", "GB18030");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string out;
+    char* in = const_cast<char*>(gb.data());
+    std::size_t left = gb.size();
+    while (left > 0) {
+        char buffer[4096];
+        char* o = buffer;
+        std::size_t room = sizeof buffer;
+        const std::size_t r = iconv(cd, &in, &left, &o, &room);
+        const int error = errno;
+        out.append(buffer, static_cast<std::size_t>(o - buffer));
+        if (r != static_cast<std::size_t>(-1) || error == E2BIG)
+            continue;
+        out += kUtf8Replacement;
+        if (error == EINVAL)
+            break;
+        ++in;
+        --left;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    return out;
+}
+
+// The decoding reads ASCII and two-byte codes from a table of its own: it must give
+// what the converter gives, for every pair of bytes (codes, and lead bytes before
+// every byte that makes no code, at the end and before more text), for every
+// four-byte code of the BMP and beyond, and for byte soup of every kind.
+TEST(Gb18030, DecodesAsTheConverterDoesWhateverTheBytes)
+{
+    for (unsigned lead = 0x80; lead <= 0xFF; ++lead)
+        for (unsigned trail = 0; trail <= 0xFF; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            for (const std::string& text : {pair, "a" + pair + "\xB6\xAB" "b", pair + "0"}) {
+                ASSERT_EQ(hex(gb18030ToUtf8(text)), hex(iconvDecoding(text)))
+                    << std::hex << lead << " " << trail;
+            }
+        }
+
+    std::string everyCharacter;
+    for (char32_t c = 0x20; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 97)
+        if (c < 0xD800 || c > 0xDFFF)
+            everyCharacter += utf8Of(c) + (c % 7 == 0 ? "x" : "");
+    const std::string encoded = utf8ToGb18030(everyCharacter);
+    EXPECT_EQ(gb18030ToUtf8(encoded), iconvDecoding(encoded));
+    EXPECT_EQ(gb18030ToUtf8(encoded).size(), everyCharacter.size());
+
+    // Mostly lead bytes, digits and trail bytes, so that four-byte codes, broken ones
+    // and every kind of ending come up; cut at many lengths for the ends.
+    std::uint32_t state = 2024;
+    const auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFF;
+    };
+    const unsigned char kinds[][2] = {{0x81, 0xFE}, {0x30, 0x39}, {0x40, 0xFF}, {0x00, 0x7F}, {0x80, 0x80}};
+    std::string soup;
+    for (int i = 0; i < 200000; ++i) {
+        const auto& kind = kinds[next() % 5];
+        soup += static_cast<char>(kind[0] + next() % (kind[1] - kind[0] + 1));
+    }
+    EXPECT_EQ(hex(gb18030ToUtf8(soup)), hex(iconvDecoding(soup)));
+    for (std::size_t length = 1; length < 400; ++length) {
+        const std::string cut = soup.substr(1000, length);
+        ASSERT_EQ(hex(gb18030ToUtf8(cut)), hex(iconvDecoding(cut))) << length;
     }
 }
 

@@ -77,6 +77,13 @@ TEST(LineReader, SplitsByTheToolsLineEndRule)
             EXPECT_EQ(reader.next(), "");
             EXPECT_TRUE(reader.atEnd());
         }
+        // The same lines as views, each looked at before the next is asked for.
+        LineReader viewed(c.text, c.mode);
+        for (const auto& expected : c.lines)
+            EXPECT_EQ(viewed.nextView(), expected);
+        EXPECT_TRUE(viewed.atEnd());
+        EXPECT_EQ(viewed.nextView(), "");
+        EXPECT_EQ(viewed.lineNumber(), c.lines.size() + 1);
     }
 }
 

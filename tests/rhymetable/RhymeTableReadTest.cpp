@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,14 +35,16 @@ TEST(RhymeTableFields, SplitsTabsCommasAndQuotedFields)
         {" a , b,c", rhymetable::Separator::Comma, {"a", "b", "c"}},
         {"\"a,b\",\"say \"\"hi\"\"\",c", rhymetable::Separator::Comma, {"a,b", "say \"hi\"", "c"}},
         {"\"\",x", rhymetable::Separator::Comma, {"", "x"}},
+        {"\"x\"y ,\"\"\"\" , \"z\"", rhymetable::Separator::Comma, {"xy", "\"", "z"}},
         {"\"a\tb\"\t\"c\"", rhymetable::Separator::Tab, {"\"a", "b\"", "\"c\""}}, // quotes only with commas
     };
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
+    std::string unquoted;
     for (const Case& c : cases) {
-        EXPECT_EQ(rhymetable::splitFields(c.line, c.separator, fields), 0) << c.line;
-        EXPECT_EQ(fields, c.fields) << c.line;
+        EXPECT_EQ(rhymetable::splitFields(c.line, c.separator, fields, unquoted), 0) << c.line;
+        EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()), c.fields) << c.line;
     }
-    EXPECT_EQ(rhymetable::splitFields("a,\"b,c", rhymetable::Separator::Comma, fields), 2);
+    EXPECT_EQ(rhymetable::splitFields("a,\"b,c", rhymetable::Separator::Comma, fields, unquoted), 2);
 }
 
 TEST(RhymeTableRead, FindsTheColumnsByNameInAnyOrderAndSkipsCommentsAndBlankLines)
