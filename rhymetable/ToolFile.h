@@ -64,11 +64,10 @@ ToolFile toolFile(const RhymeTable& table, const PairCounts& counts, const Count
     }
 }
 
-// Builds the document from its file's lines the way a load does: readFile's checks,
-// then rebuild and finishLoad. The file name stays as it was. A failure of
-// finishLoad (the computation) keeps the built document, as after a load.
+// Rebuilds the document from its file's lines the way a load does before its
+// computation: readFile's checks, then rebuild. The file name stays as it was.
 template <common::ToolDocument D>
-void buildDocument(D& doc, const std::vector<std::string>& lines)
+void rebuildDocument(D& doc, const std::vector<std::string>& lines)
 {
     const char end = D::kTool.lineEnd == common::LineEnd::LF ? '\n' : '\r';
     std::string text;
@@ -80,6 +79,14 @@ void buildDocument(D& doc, const std::vector<std::string>& lines)
     typename D::FileContents contents = D::readFile(reader);
     doc.rebuild(std::move(contents));
     doc.showCurrentRow();
+}
+
+// rebuildDocument, then the computation a load ends with (finishLoad), whose
+// failure keeps the built document, as after a load.
+template <common::ToolDocument D>
+void buildDocument(D& doc, const std::vector<std::string>& lines)
+{
+    rebuildDocument(doc, lines);
     doc.finishLoad();
 }
 

@@ -11,7 +11,6 @@
 #include "common/ui/TableFiles.h"
 #include "rhymetable/ToolFile.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -38,22 +37,11 @@ void buildFromTable(D& doc, const std::string& path, common::MessageSink& messag
     const rhymetable::PairCounts counts = rhymetable::countPairs(table, options.pairing);
     const rhymetable::ToolFile file = rhymetable::toolFile<D>(table, counts, options);
 
-    const auto before = common::contentStamp(doc);
-    std::exception_ptr computation;
-    try {
-        rhymetable::buildDocument(doc, file.lines);
-    } catch (...) {
-        // The file's own checks refuse before rebuilding; only the computation fails
-        // on a built document.
-        if (common::contentStamp(doc) == before)
-            throw;
-        computation = std::current_exception();
-    }
+    rhymetable::rebuildDocument(doc, file.lines);
     doc.saveFileName.clear();
     common::markChanged(doc);
     messages.showMessage(rhymetable::reportText(file.report));
-    if (computation)
-        std::rethrow_exception(computation);
+    doc.finishLoad();
 }
 
 // "取盘": the open dialog, then a table counted or a data file loaded; cancel changes
